@@ -1,0 +1,24 @@
+// The headless runner: ticks back to back without a window or sound device.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "display/game.h"
+
+namespace mx {
+
+struct HeadlessOptions {
+  int64_t frames = 0;
+  std::optional<uint64_t> seed;
+  std::optional<std::string> input_path;
+  std::optional<std::string> dump_path;
+  std::optional<std::string> screenshot_path;
+  std::optional<std::string> trace_path;
+};
+
+// Runs the ticks; returns the process exit status, printing one line to stderr on failure.
+int RunHeadless(Game& g, const HeadlessOptions& options);
+
+}  // namespace mx

@@ -1,0 +1,20 @@
+// Playing in a real window: the 33 ms timer, the mouse, the picture on the screen, the sound.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "display/game.h"
+
+namespace mx {
+
+struct WindowOptions {
+  bool windowed = false;                    // 800 x 600 window instead of full screen
+  std::optional<std::string> record_path;   // write the played input as an input script
+};
+
+// Plays until the game quits or the window is closed; returns the process exit status.
+// Without a display prints one clear line to standard error and returns non-zero.
+int RunWindowed(Game& g, const WindowOptions& options);
+
+}  // namespace mx

@@ -1,0 +1,31 @@
+// The per-frame layer of glyph cells and the six font kinds that draw it.
+#pragma once
+
+#include <string_view>
+
+#include "display/game.h"
+
+namespace mx {
+
+struct FontKindInfo {
+  int glyph_size;  // 0 for a kind that is never drawn
+  int advance;
+  bool large_map;
+  bool additive;  // brightness is used
+};
+
+FontKindInfo FontKindOf(int kind);
+
+// Glyph number of a Windows-1252 character in the map of `kind`; 0 = no glyph.
+int GlyphFor(int kind, unsigned char ch);
+
+// Appends the characters of `text` (Windows-1252); the first lies one advance right of x.
+void PutText(Game& g, int x, int y, int kind, int brightness, std::string_view text);
+
+// Empties the layer at the start of a frame.
+void ClearTextLayer(Game& g);
+
+// The text pass: draws every filled cell onto `target`.
+void DrawTextLayer(const Game& g, Surface& target);
+
+}  // namespace mx

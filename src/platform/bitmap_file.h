@@ -1,0 +1,17 @@
+// Reading BMP pictures into the display's pixel format, and writing screenshots.
+#pragma once
+
+#include <string>
+
+#include "platform/surface.h"
+
+namespace mx {
+
+// Loads a BMP file and converts it to RGB565. Refuses files whose headers lie about their sizes
+// or dimensions. On failure returns false and puts a one-line reason into `error`.
+bool LoadBitmapFile(const std::string& path, Surface& out, std::string& error);
+
+// Writes the surface as a 24-bit PNG.
+bool SavePng(const Surface& surface, const std::string& path, std::string& error);
+
+}  // namespace mx

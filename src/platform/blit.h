@@ -1,0 +1,20 @@
+// The two drawing operations a frame makes thousands of times: tight loops over RGB565 rows.
+#pragma once
+
+#include "platform/surface.h"
+
+namespace mx {
+
+// Copies `src_rect` of `src` to (x, y) of `dst`, leaving out `src`'s transparent colour.
+// Refuses (draws nothing, returns false) unless the destination lies wholly on `dst` and the
+// source rectangle wholly in `src`; an empty rectangle draws nothing.
+bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect);
+
+// Adds `src_rect` of `src` onto `dst_rect` of `dst`, channel by channel, saturating, scaled by
+// strength/255 (255 and above unscaled). Transparent pixels are left out when asked. The
+// destination is clipped to `dst`; the source rectangle must lie wholly in `src` and have the
+// destination's size, else nothing is drawn.
+bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
+                  bool skip_transparent, int strength);
+
+}  // namespace mx

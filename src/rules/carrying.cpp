@@ -1,0 +1,7 @@
+#include "rules/carrying.h"
+
+namespace mx {
+
+void UpdateCarriedStones(Game&) {}
+
+}  // namespace mx

@@ -1,0 +1,8 @@
+#include "screens/score_file.h"
+
+namespace mx {
+
+void ReadScoreFile(Game&) {}
+void WriteScoreFile(Game&) {}
+
+}  // namespace mx
