@@ -9,8 +9,8 @@
 namespace mx {
 
 struct WindowOptions {
-  bool windowed = false;                    // 800 x 600 window instead of full screen
-  std::optional<std::string> record_path;   // write the played input as an input script
+  bool windowed = false;                   // 800 x 600 window instead of full screen
+  std::optional<std::string> record_path;  // write the played input as an input script
 };
 
 // Plays until the game quits or the window is closed; returns the process exit status.

@@ -22,6 +22,8 @@ void DXDraw1MouseMove(Game& g, int x, int y) {
   g.MouseY = y;
 }
 
-void DXDraw1Click(Game& g) { g.Clicked = true; }
+void DXDraw1Click(Game& g) {
+  g.Clicked = true;
+}
 
 }  // namespace mx

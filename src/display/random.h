@@ -38,7 +38,9 @@ class Rng {
   }
 
   // Uniform whole number from lo to hi inclusive.
-  int Between(int lo, int hi) { return lo + static_cast<int>(Below(static_cast<uint32_t>(hi - lo + 1))); }
+  int Between(int lo, int hi) {
+    return lo + static_cast<int>(Below(static_cast<uint32_t>(hi - lo + 1)));
+  }
 
   uint64_t state() const { return state_; }
 

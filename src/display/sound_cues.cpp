@@ -29,8 +29,7 @@ void PlaySoundCues(Game& g, Platform& platform) {
   if (g.SoundOn) {
     for (const Wave& wave : kWaves) {
       if (!g.SoundCues[wave.cue].Flag) continue;
-      int volume =
-          std::min(0, RoundHalfEven(g.Volume * 5000.0 / 50000.0) - wave.base_attenuation);
+      int volume = std::min(0, RoundHalfEven(g.Volume * 5000.0 / 50000.0) - wave.base_attenuation);
       int pan = g.SoundCues[wave.cue].Pan;
       platform.PlayWave(wave.cue, pan, volume);
       g.SoundsPlayed.push_back({wave.cue, pan, volume});

@@ -26,7 +26,8 @@ constexpr uint16_t kMagenta565 = MatchColour(255, 0, 255);
 class Surface {
  public:
   Surface() = default;
-  Surface(int width, int height) : width_(width), height_(height), pixels_(size_t(width) * height) {}
+  Surface(int width, int height)
+      : width_(width), height_(height), pixels_(size_t(width) * height) {}
 
   int width() const { return width_; }
   int height() const { return height_; }

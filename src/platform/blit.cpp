@@ -1,0 +1,63 @@
+#include "platform/blit.h"
+
+#include <algorithm>
+
+namespace mx {
+
+namespace {
+
+bool Inside(const Rect& r, int width, int height) {
+  return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
+}
+
+}  // namespace
+
+bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect) {
+  const int w = src_rect.right - src_rect.left;
+  const int h = src_rect.bottom - src_rect.top;
+  if (w <= 0 || h <= 0) return false;
+  if (!Inside(src_rect, src.width(), src.height())) return false;
+  if (!Inside({x, y, x + w, y + h}, dst.width(), dst.height())) return false;
+  const uint16_t key = src.transparent();
+  for (int row = 0; row < h; ++row) {
+    const uint16_t* from = src.row(src_rect.top + row) + src_rect.left;
+    uint16_t* to = dst.row(y + row) + x;
+    for (int i = 0; i < w; ++i) {
+      const uint16_t p = from[i];
+      if (p != key) to[i] = p;
+    }
+  }
+  return true;
+}
+
+bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
+                  bool skip_transparent, int strength) {
+  const int w = src_rect.right - src_rect.left;
+  const int h = src_rect.bottom - src_rect.top;
+  if (w <= 0 || h <= 0 || strength <= 0) return false;
+  if (dst_rect.right - dst_rect.left != w || dst_rect.bottom - dst_rect.top != h) return false;
+  if (!Inside(src_rect, src.width(), src.height())) return false;
+  // Clip the destination to the target; the source follows.
+  const int x0 = std::max(dst_rect.left, 0), x1 = std::min(dst_rect.right, dst.width());
+  const int y0 = std::max(dst_rect.top, 0), y1 = std::min(dst_rect.bottom, dst.height());
+  if (x0 >= x1 || y0 >= y1) return false;
+  const int scale = std::min(strength, 255);
+  const uint16_t key = src.transparent();
+  for (int y = y0; y < y1; ++y) {
+    const uint16_t* from = src.row(src_rect.top + (y - dst_rect.top)) + src_rect.left;
+    uint16_t* to = dst.row(y);
+    for (int x = x0; x < x1; ++x) {
+      const uint16_t p = from[x - dst_rect.left];
+      if (skip_transparent && p == key) continue;
+      const uint16_t q = to[x];
+      int r = (q >> 11) + (((p >> 11) * scale + 127) / 255);
+      int g = ((q >> 5) & 63) + ((((p >> 5) & 63) * scale + 127) / 255);
+      int b = (q & 31) + (((p & 31) * scale + 127) / 255);
+      to[x] =
+          static_cast<uint16_t>((std::min(r, 31) << 11) | (std::min(g, 63) << 5) | std::min(b, 31));
+    }
+  }
+  return true;
+}
+
+}  // namespace mx
