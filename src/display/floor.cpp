@@ -1,0 +1,85 @@
+#include "display/floor.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+
+namespace mx {
+
+namespace {
+
+constexpr int kFloorColumns = 30;
+constexpr int kFloorRows = 28;
+constexpr int kTileKinds = 13;
+constexpr int kDarkest = 1;
+constexpr int kBrightest = 31;
+
+}  // namespace
+
+int RoundHalfEven(double v) {
+  // nearbyint rounds halves to even in the default rounding mode, which nothing here changes; it
+  // is several times faster than rounding by hand in the light sum. Saturates instead of
+  // overflowing.
+  constexpr double kMin = std::numeric_limits<int>::min();
+  constexpr double kMax = std::numeric_limits<int>::max();
+  if (std::isnan(v)) return 0;
+  if (v <= kMin) return std::numeric_limits<int>::min();
+  if (v >= kMax) return std::numeric_limits<int>::max();
+  return static_cast<int>(std::nearbyint(v));
+}
+
+void BuildFloorTiles(Game& g) {
+  const int kind = g.Random.Between(1, kTileKinds);
+  for (int i = 1; i <= kFloorColumns; ++i) {
+    for (int j = 1; j <= kFloorRows; ++j) {
+      // A second build without a reset in between would run past the table; the rest is dropped.
+      if (g.FloorTileCount >= kMaxFloorTiles) return;
+      FloorTile& tile = g.FloorTiles[++g.FloorTileCount];
+      tile.X = 20 * i + 10;
+      tile.Y = 20 * j + 10;
+      tile.Light = 0;
+      tile.Kind = kind;
+    }
+  }
+}
+
+void ComputeTileLight(Game& g, int n) {
+  if (n < 1 || n > kMaxFloorTiles) return;
+  FloorTile& tile = g.FloorTiles[n];
+  // 64 bits: fifty lights sitting on a tile corner at full brightness would overflow 32.
+  int64_t sum = 0;
+  const int lights = g.LightCount < kMaxLights ? g.LightCount : kMaxLights;
+  for (int k = 1; k <= lights; ++k) {
+    const LightSource& light = g.LightList[k];
+    const double dx = double(light.X) - tile.X;
+    const double dy = double(light.Y) - tile.Y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    sum += RoundHalfEven(512.0 / (d + 0.0001) * light.Intensity);
+  }
+  sum -= 10;
+  if (sum < kDarkest) sum = kDarkest;
+  if (sum > kBrightest) sum = kBrightest;
+  tile.Light = static_cast<int32_t>(sum);
+}
+
+void AddLight(Game& g, int x, int y, double factor) {
+  // The list holds 50 lights; any further light of the same frame is dropped, so the floor is
+  // lit by the first 50 and LightCount stays at 50.
+  if (g.LightCount >= kMaxLights) return;
+  LightSource& light = g.LightList[++g.LightCount];
+  light.X = static_cast<int16_t>(x);
+  light.Y = static_cast<int16_t>(y);
+  light.Intensity = g.Brightness * factor / 25000.0;
+}
+
+void StepScreenShake(Game& g) {
+  if (g.ShakeCountdown <= 0) return;
+  g.ShakeCountdown -= 1;
+  if (g.ShakeCountdown > 10) g.ShakeCountdown = 10;
+  if (g.ShakePrevious == 0) g.ShakePhase = 0.0;
+  g.ShakePhase += std::numbers::pi;
+  g.ShakePrevious = g.ShakeCountdown;
+}
+
+}  // namespace mx

@@ -1,0 +1,119 @@
+#include "display/renderer.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "display/floor.h"
+#include "display/text_layer.h"
+#include "platform/blit.h"
+
+namespace mx {
+
+namespace {
+
+constexpr int kTileSize = 20;
+
+// Slots to draw this frame with their keys; lives on the stack, nothing is allocated per frame.
+struct VisibleList {
+  std::array<int16_t, kSlotCount + 1> slot;
+  std::array<int16_t, kSlotCount + 1> key;
+  int count = 0;
+};
+
+// Only a horizontal test here; the vertical one comes when drawing.
+void ListVisible(const Game& g, VisibleList& list) {
+  const ObjectTable& o = g.Objects;
+  list.count = 0;
+  for (int s = 1; s <= kSlotCount; ++s) {
+    if (o.InUse[s] <= 0) continue;
+    if (o.PosX[s] - o.HalfWidth[s] > g.ScreenWidth || o.PosX[s] + o.HalfWidth[s] < 0) continue;
+    ++list.count;
+    list.slot[list.count] = static_cast<int16_t>(s);
+    list.key[list.count] = o.Depth[s];
+  }
+}
+
+// Selection sort: equal depths come out in the order its exchanges leave them, which is part of
+// how the scene looks, so no other sort will do.
+void SortByDepth(VisibleList& list) {
+  for (int j = 1; j <= list.count; ++j) {
+    int smallest = j;
+    for (int i = j + 1; i <= list.count; ++i) {
+      if (list.key[i] < list.key[smallest]) smallest = i;
+    }
+    std::swap(list.slot[j], list.slot[smallest]);
+    std::swap(list.key[j], list.key[smallest]);
+  }
+}
+
+const Surface* BitmapOf(const Game& g, int group, int index) {
+  const auto& table = g.Pictures.BitmapTable;
+  if (group < 0 || group >= int(table.size()) || index < 0 || index >= int(table[0].size())) {
+    return nullptr;
+  }
+  return &table[group][index];
+}
+
+// The copy refuses anything not wholly on screen, so of these five copies at most one gets
+// through: the whole picture, or the picture cut at the one edge it crosses. A picture across a
+// corner is refused by all of them.
+void DrawObject(const Game& g, Surface& target, int s, double shake) {
+  const ObjectTable& o = g.Objects;
+  const Surface* bitmap = BitmapOf(g, o.BitmapGroup[s], o.BitmapIndex[s]);
+  if (bitmap == nullptr) return;
+  const int left = RoundHalfEven(o.PosX[s] - o.HalfWidth[s] + shake);
+  const int top = o.PosY[s] - o.HalfHeight[s];
+  const int w = o.Width[s];
+  const int h = o.Height[s];
+  const int sw = g.ScreenWidth;
+  const int sh = g.ScreenHeight;
+  if (left + w < 0 || top + o.HalfHeight[s] < 0 || left > sw + o.HalfWidth[s] ||
+      top > sh + o.HalfHeight[s]) {
+    return;
+  }
+  const Rect src{o.SrcLeft[s], o.SrcTop[s], o.SrcRight[s], o.SrcBottom[s]};
+  if (left >= 0 && left + w <= sw) FastCopy(target, left, top, *bitmap, src);
+  if (left < 0) {
+    FastCopy(target, 0, top, *bitmap, {src.left - left, src.top, src.right, src.bottom});
+  }
+  if (left + w > sw) {
+    FastCopy(target, left, top, *bitmap,
+             {src.left, src.top, src.right - (left + w - sw), src.bottom});
+  }
+  if (top < 0) FastCopy(target, left, 0, *bitmap, {src.left, src.top - top, src.right, src.bottom});
+  if (top + h > sh) {
+    FastCopy(target, left, top, *bitmap,
+             {src.left, src.top, src.right, src.bottom - (top + h - sh)});
+  }
+}
+
+}  // namespace
+
+void DrawFloor(Game& g, Surface& target) {
+  const int drawn = g.FloorTilesDrawn < kMaxFloorTiles ? g.FloorTilesDrawn : kMaxFloorTiles;
+  for (int n = 1; n <= drawn; ++n) {
+    ComputeTileLight(g, n);
+    const FloorTile& tile = g.FloorTiles[n];
+    const Rect cell{tile.Light * kTileSize, tile.Kind * kTileSize,
+                    tile.Light * kTileSize + kTileSize, tile.Kind * kTileSize + kTileSize};
+    FastCopy(target, tile.X, tile.Y, g.Pictures.FloorBitmap, cell);
+  }
+}
+
+void DrawObjects(const Game& g, Surface& target) {
+  VisibleList list;
+  ListVisible(g, list);
+  SortByDepth(list);
+  // Only objects are shaken, and only sideways.
+  const double shake = std::cos(g.ShakePhase) * g.ShakeCountdown;
+  for (int n = 1; n <= list.count; ++n) DrawObject(g, target, list.slot[n], shake);
+}
+
+void RenderFrame(Game& g, Surface& target) {
+  DrawFloor(g, target);
+  DrawObjects(g, target);
+  DrawTextLayer(g, target);
+}
+
+}  // namespace mx

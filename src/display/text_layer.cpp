@@ -1,0 +1,92 @@
+#include "display/text_layer.h"
+
+#include "display/char_maps.h"
+#include "platform/blit.h"
+
+namespace mx {
+
+namespace {
+
+constexpr int kGlyphsPerRow = 10;
+
+// Where glyph g (from 1) lies in a font bitmap of glyph size z. Glyph 0 lands left of the
+// bitmap and is refused by every copy.
+Rect GlyphRect(int glyph, int z) {
+  const int column = (glyph - 1) % kGlyphsPerRow;
+  const int row = (glyph - 1) / kGlyphsPerRow;
+  return {column * z, row * z, column * z + z, row * z + z};
+}
+
+void DrawCell(const Game& g, Surface& target, int c) {
+  const TextLayer& t = g.Text;
+  const int kind = t.CellKind[c];
+  const FontKindInfo font = FontKindOf(kind);
+  if (font.glyph_size == 0 || t.CellGlyph[c] <= 0) return;
+  const Surface& bitmap = g.Pictures.Fonts[kind];
+  const int z = font.glyph_size;
+  const Rect source = GlyphRect(t.CellGlyph[c], z);
+  const int x = t.CellX[c];
+  const int y = t.CellY[c];
+  const int bright = font.additive ? t.CellBright[c] : 0;
+  if (bright == 0) {
+    FastCopy(target, x, y, bitmap, source);
+  } else if (bright > 0) {
+    AdditiveDraw(target, {x, y, x + z, y + z}, bitmap, source, true, bright);
+  }
+}
+
+}  // namespace
+
+FontKindInfo FontKindOf(int kind) {
+  switch (kind) {
+    case 1:
+    case 6:
+    case 7:
+      return {7, 8, false, false};
+    case 2:
+    case 4:
+      return {15, 15, true, true};
+    case 3:
+      return {30, 40, true, true};
+    default:  // fills cells that are never drawn
+      return {0, 0, false, false};
+  }
+}
+
+int GlyphFor(int kind, unsigned char ch) {
+  const FontKindInfo font = FontKindOf(kind);
+  if (font.glyph_size == 0) return 0;
+  return font.large_map ? LargeCharMap()[ch] : SmallCharMap()[ch];
+}
+
+void PutText(Game& g, int x, int y, int kind, int brightness, std::string_view text) {
+  g.TextsPut.push_back({x, y, kind, brightness, std::string(text)});
+  TextLayer& t = g.Text;
+  const int advance = FontKindOf(kind).advance;
+  for (size_t i = 0; i < text.size(); ++i) {
+    // At capacity every further character lands in the last cell.
+    if (t.TextCount < kTextCells) ++t.TextCount;
+    const int c = t.TextCount;
+    const int k = static_cast<int>(i) + 1;
+    t.CellGlyph[c] = static_cast<int16_t>(GlyphFor(kind, static_cast<unsigned char>(text[i])));
+    t.CellX[c] = static_cast<int16_t>(x + k * advance);
+    t.CellY[c] = static_cast<int16_t>(y);
+    t.CellKind[c] = static_cast<int16_t>(kind);
+    t.CellBright[c] = static_cast<int16_t>(brightness);
+  }
+}
+
+void ClearTextLayer(Game& g) {
+  g.Text.TextCount = 0;
+  g.Text.CellGlyph.fill(-1);
+  g.TextsPut.clear();
+}
+
+void DrawTextLayer(const Game& g, Surface& target) {
+  for (int c = 1; c <= kTextCells; ++c) {
+    if (g.Text.CellGlyph[c] == -1) continue;
+    DrawCell(g, target, c);
+  }
+}
+
+}  // namespace mx

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "display/floor.h"
+#include "display/renderer.h"
+#include "display/synthetic_pictures.h"
+#include "display/text_layer.h"
+
+namespace mx {
+namespace {
+
+using testing::Code;
+using testing::CodedPicture;
+using testing::CountNonBlack;
+using testing::GlyphFont;
+using testing::SolidPicture;
+
+constexpr Rect kScreen{0, 0, 800, 600};
+
+// An object whose picture and sizes are set as the object step would have left them.
+void Place(Game& g, int s, int group, int index, int x, int y, int depth, Rect src) {
+  ObjectTable& o = g.Objects;
+  o.InUse[s] = 1;
+  o.BitmapGroup[s] = int16_t(group);
+  o.BitmapIndex[s] = int16_t(index);
+  o.PosX[s] = int16_t(x);
+  o.PosY[s] = int16_t(y);
+  o.Depth[s] = int16_t(depth);
+  o.SrcLeft[s] = int16_t(src.left);
+  o.SrcTop[s] = int16_t(src.top);
+  o.SrcRight[s] = int16_t(src.right);
+  o.SrcBottom[s] = int16_t(src.bottom);
+  o.Width[s] = int16_t(src.right - src.left);
+  o.Height[s] = int16_t(src.bottom - src.top);
+  o.HalfWidth[s] = int16_t(o.Width[s] / 2);
+  o.HalfHeight[s] = int16_t(o.Height[s] / 2);
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Game> g = std::make_unique<Game>();
+  Surface screen{800, 600};
+};
+
+// A 40 x 20 picture cut at (30, 20) from a bitmap whose pixels carry their own position.
+struct ClipCase {
+  const char* name;
+  int x, y;
+  Rect drawn;        // where it lands; empty = not drawn
+  int src_x, src_y;  // the bitmap pixel at the top-left of `drawn`
+};
+
+class ClipTest : public RenderTest, public ::testing::WithParamInterface<ClipCase> {};
+
+TEST_P(ClipTest, DrawnOnceCutAtOneEdgeOrNotAtAll) {
+  const ClipCase& c = GetParam();
+  g->Pictures.BitmapTable[4][3] = CodedPicture(100, 60);
+  Place(*g, 600, 4, 3, c.x, c.y, 85, {30, 20, 70, 40});
+  DrawObjects(*g, screen);
+  const Rect& d = c.drawn;
+  EXPECT_EQ(CountNonBlack(screen, kScreen), (d.right - d.left) * (d.bottom - d.top));
+  for (int y = d.top; y < d.bottom; ++y) {
+    for (int x = d.left; x < d.right; ++x) {
+      ASSERT_EQ(screen.at(x, y), Code(c.src_x + x - d.left, c.src_y + y - d.top))
+          << "at " << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ClipTest,
+    ::testing::Values(ClipCase{"Inside", 100, 100, {80, 90, 120, 110}, 30, 20},
+                      ClipCase{"TouchingLeftAndRight", 20, 100, {0, 90, 40, 110}, 30, 20},
+                      ClipCase{"TouchingRight", 780, 100, {760, 90, 800, 110}, 30, 20},
+                      ClipCase{"LeftEdge", 10, 100, {0, 90, 30, 110}, 40, 20},
+                      ClipCase{"LeftEdgeOneColumnLeft", -19, 100, {0, 90, 1, 110}, 69, 20},
+                      ClipCase{"WhollyLeft", -21, 100, {}, 0, 0},
+                      ClipCase{"RightEdge", 790, 100, {770, 90, 800, 110}, 30, 20},
+                      ClipCase{"RightEdgeMostlyOff", 815, 100, {795, 90, 800, 110}, 30, 20},
+                      ClipCase{"WhollyRight", 821, 100, {}, 0, 0},
+                      ClipCase{"TopLessThanHalf", 100, 5, {80, 0, 120, 15}, 30, 25},
+                      ClipCase{"TopExactlyHalf", 100, 0, {80, 0, 120, 10}, 30, 30},
+                      ClipCase{"TopMoreThanHalf", 100, -1, {}, 0, 0},
+                      ClipCase{"BottomEdge", 100, 595, {80, 585, 120, 600}, 30, 20},
+                      ClipCase{"BottomMostlyOff", 100, 608, {80, 598, 120, 600}, 30, 20},
+                      ClipCase{"CornerTopLeft", 10, 5, {}, 0, 0},
+                      ClipCase{"CornerTopRight", 790, 5, {}, 0, 0},
+                      ClipCase{"CornerBottomLeft", 10, 595, {}, 0, 0},
+                      ClipCase{"CornerBottomRight", 790, 595, {}, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, FreeSlotsAndEmptyPicturesDrawNothing) {
+  g->Pictures.BitmapTable[4][3] = CodedPicture(100, 60);
+  Place(*g, 30, 4, 3, 100, 100, 85, {30, 20, 70, 40});
+  g->Objects.InUse[30] = 0;
+  Place(*g, 31, 4, 3, 200, 100, 85, {30, 20, 30, 40});
+  Place(*g, 32, 4, 3, 300, 100, 85, {30, 40, 70, 20});
+  Place(*g, 33, 6, 1, 400, 100, 85, {0, 0, 10, 10});  // no bitmap loaded there
+  DrawObjects(*g, screen);
+  EXPECT_EQ(CountNonBlack(screen, kScreen), 0);
+}
+
+// Four objects a, b, c, d in ascending slots at one place. Each picture is a column of six
+// pixels, one per pair of objects, opaque only in the rows of the pairs the object belongs to;
+// so each row shows which object of its pair was drawn later.
+struct OrderCase {
+  const char* name;
+  std::vector<int> depths;  // of a, b, c, d
+  std::string order;        // drawing order
+};
+
+class DrawOrderTest : public RenderTest, public ::testing::WithParamInterface<OrderCase> {};
+
+constexpr int kPairs[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+
+TEST_P(DrawOrderTest, EqualDepthsFollowTheSelectionSort) {
+  const OrderCase& c = GetParam();
+  for (int obj = 0; obj < 4; ++obj) {
+    Surface picture(1, 6);
+    for (int row = 0; row < 6; ++row) {
+      const bool mine = kPairs[row][0] == obj || kPairs[row][1] == obj;
+      picture.row(row)[0] = mine ? uint16_t(obj + 1) : kBlack565;
+    }
+    g->Pictures.BitmapTable[9][obj + 1] = picture;
+    Place(*g, 40 + obj, 9, obj + 1, 400, 303, c.depths[obj], {0, 0, 1, 6});
+  }
+  DrawObjects(*g, screen);
+  for (int row = 0; row < 6; ++row) {
+    const char first = char('a' + kPairs[row][0]), second = char('a' + kPairs[row][1]);
+    const char later = c.order.find(first) > c.order.find(second) ? first : second;
+    EXPECT_EQ(screen.at(400, 300 + row), later - 'a' + 1)
+        << "of " << first << " and " << second << " " << later << " is drawn later";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DrawOrderTest,
+                         ::testing::Values(OrderCase{"TwoOneTwoOne", {2, 1, 2, 1}, "bdca"},
+                                           OrderCase{"AllEqual", {1, 1, 1, 1}, "abcd"},
+                                           OrderCase{"LastSmallest", {2, 2, 2, 1}, "dbca"},
+                                           OrderCase{"Descending", {4, 3, 2, 1}, "dcba"},
+                                           OrderCase{"Ascending", {1, 2, 3, 4}, "abcd"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The floor bitmap's cell (light, kind) is filled with 1 + light + 32 * kind.
+Surface FloorCells() {
+  Surface floor(640, 280);
+  for (int y = 0; y < floor.height(); ++y) {
+    for (int x = 0; x < floor.width(); ++x) floor.row(y)[x] = uint16_t(1 + x / 20 + 32 * (y / 20));
+  }
+  return floor;
+}
+
+TEST_F(RenderTest, FloorPassLightsEachDrawnTileAndCopiesItsCell) {
+  g->Pictures.FloorBitmap = FloorCells();
+  g->Brightness = 25000;
+  g->FloorTiles[1] = {30, 30, 0, 5};
+  g->FloorTiles[2] = {50, 30, 0, 5};
+  g->FloorTiles[3] = {70, 30, 0, 5};  // not among the drawn tiles
+  g->FloorTilesDrawn = 2;
+  AddLight(*g, 50, 30, 1.0);  // on tile 2's corner; 512/20 = 25.6 -> 26 for tile 1
+  DrawFloor(*g, screen);
+  EXPECT_EQ(g->FloorTiles[1].Light, 16);
+  EXPECT_EQ(g->FloorTiles[2].Light, 31);
+  EXPECT_EQ(screen.at(30, 30), 1 + 16 + 32 * 5);
+  EXPECT_EQ(screen.at(49, 49), 1 + 16 + 32 * 5);
+  EXPECT_EQ(screen.at(50, 30), 1 + 31 + 32 * 5);
+  EXPECT_EQ(CountNonBlack(screen, kScreen), 2 * 20 * 20);
+}
+
+// A frame of floor, one object and one text under a given shake.
+struct ShakeDrawCase {
+  const char* name;
+  int countdown;
+  double phase;
+  int object_left;
+};
+
+class ShakenFrameTest : public RenderTest, public ::testing::WithParamInterface<ShakeDrawCase> {};
+
+TEST_P(ShakenFrameTest, OnlyObjectsMoveAndOnlySideways) {
+  const ShakeDrawCase& c = GetParam();
+  g->Pictures.FloorBitmap = FloorCells();
+  g->FloorTiles[1] = {30, 30, 0, 1};
+  g->FloorTilesDrawn = 1;
+  g->Pictures.Fonts[1] = GlyphFont(7, 6);
+  PutText(*g, 292, 400, 1, 0, "A");  // at (300, 400)
+  g->Pictures.BitmapTable[4][3] = CodedPicture(40, 40);
+  Place(*g, 700, 4, 3, 200, 200, 85, {0, 0, 20, 20});  // at (190, 190)
+  g->ShakeCountdown = c.countdown;
+  g->ShakePhase = c.phase;
+  RenderFrame(*g, screen);
+  EXPECT_EQ(screen.at(c.object_left, 190), Code(0, 0));
+  EXPECT_EQ(screen.at(c.object_left + 19, 209), Code(19, 19));
+  EXPECT_EQ(CountNonBlack(screen, {150, 150, 250, 250}), 400);
+  EXPECT_EQ(screen.at(30, 30), 1 + 1 + 32);
+  EXPECT_EQ(CountNonBlack(screen, {0, 0, 100, 100}), 400);
+  EXPECT_EQ(screen.at(301, 400), 1);
+  EXPECT_EQ(CountNonBlack(screen, {280, 380, 320, 420}), 48);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shakes, ShakenFrameTest,
+    ::testing::Values(ShakeDrawCase{"Still", 0, 0.0, 190},
+                      ShakeDrawCase{"StillAfterTheShake", 0, std::numbers::pi, 190},
+                      ShakeDrawCase{"ExplosionFrame", 1, std::numbers::pi, 189},
+                      ShakeDrawCase{"NextExplosionFrame", 1, 2 * std::numbers::pi, 191},
+                      ShakeDrawCase{"LongerShake", 3, 3 * std::numbers::pi, 187}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, ExplosionShakesTheObjectsForOneFrame) {
+  g->Pictures.BitmapTable[4][3] = SolidPicture(20, 20, 7);
+  Place(*g, 700, 4, 3, 200, 200, 85, {0, 0, 20, 20});
+  std::vector<int> lefts;
+  for (int frame = 0; frame < 3; ++frame) {
+    if (frame == 1) g->ShakeCountdown = 2;
+    StepScreenShake(*g);
+    screen.Fill(0);
+    DrawObjects(*g, screen);
+    int left = 0;
+    while (left < 800 && screen.at(left, 200) == 0) ++left;
+    lefts.push_back(left);
+  }
+  EXPECT_EQ(lefts, (std::vector<int>{190, 189, 190}));
+}
+
+}  // namespace
+}  // namespace mx
