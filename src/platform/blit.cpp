@@ -22,10 +22,8 @@ bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_re
   for (int row = 0; row < h; ++row) {
     const uint16_t* from = src.row(src_rect.top + row) + src_rect.left;
     uint16_t* to = dst.row(y + row) + x;
-    for (int i = 0; i < w; ++i) {
-      const uint16_t p = from[i];
-      if (p != key) to[i] = p;
-    }
+    // Written as a select rather than a skipped store, so the compiler can do whole vectors.
+    for (int i = 0; i < w; ++i) to[i] = from[i] == key ? to[i] : from[i];
   }
   return true;
 }
@@ -48,13 +46,13 @@ bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const 
     uint16_t* to = dst.row(y);
     for (int x = x0; x < x1; ++x) {
       const uint16_t p = from[x - dst_rect.left];
-      if (skip_transparent && p == key) continue;
       const uint16_t q = to[x];
-      int r = (q >> 11) + (((p >> 11) * scale + 127) / 255);
-      int g = ((q >> 5) & 63) + ((((p >> 5) & 63) * scale + 127) / 255);
-      int b = (q & 31) + (((p & 31) * scale + 127) / 255);
-      to[x] =
-          static_cast<uint16_t>((std::min(r, 31) << 11) | (std::min(g, 63) << 5) | std::min(b, 31));
+      const int r = std::min((q >> 11) + (((p >> 11) * scale + 127) / 255), 31);
+      const int g = std::min(((q >> 5) & 63) + ((((p >> 5) & 63) * scale + 127) / 255), 63);
+      const int b = std::min((q & 31) + (((p & 31) * scale + 127) / 255), 31);
+      // A select, not a jump: glyph edges make the skip unpredictable.
+      const bool skip = skip_transparent && p == key;
+      to[x] = skip ? q : static_cast<uint16_t>(r << 11 | g << 5 | b);
     }
   }
   return true;

@@ -1,0 +1,30 @@
+// Writes the played input as an input script, so a game played in the window replays headless.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "app/input_script.h"
+
+namespace mx {
+
+class InputRecorder {
+ public:
+  // Creates the file and writes the seed line; on failure returns false with a reason.
+  bool Open(const std::string& path, uint64_t seed, std::string& error);
+  bool is_open() const { return out_.is_open(); }
+  // One line per event; the event's tick is the tick it replays before.
+  void Write(const InputEvent& event);
+  // Pushes the lines written so far to the file, so a recording survives a crash.
+  void Flush();
+  // Ends the file; false with a reason when some line could not be written.
+  bool Close(std::string& error);
+
+ private:
+  std::string path_;
+  std::ofstream out_;
+  bool pending_ = false;
+};
+
+}  // namespace mx

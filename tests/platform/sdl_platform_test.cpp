@@ -1,0 +1,154 @@
+#include "platform/sdl_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace mx {
+namespace {
+
+// SDL's dummy video driver: a window and a software renderer in memory, no display needed.
+class SdlPlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
+  void TearDown() override {
+    platform_.reset();
+    SDL_Quit();
+  }
+
+  void Open(bool windowed) {
+    std::string error;
+    platform_ = SdlPlatform::Open(windowed, error);
+    ASSERT_NE(platform_, nullptr) << error;
+  }
+
+  // A mouse move at window pixel (x, y), as the renderer hands it on in drawing-area pixels.
+  SDL_Point MoveSeenAt(int x, int y) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(platform_->window());
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+    SDL_Event got{};
+    while (SDL_PollEvent(&got)) {
+      if (got.type == SDL_MOUSEMOTION) return {got.motion.x, got.motion.y};
+    }
+    ADD_FAILURE() << "the move did not come back";
+    return {};
+  }
+
+  // Resizes the window and lets the renderer hear of it.
+  void Resize(int w, int h) {
+    SDL_SetWindowSize(platform_->window(), w, h);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+
+  std::unique_ptr<SdlPlatform> platform_;
+};
+
+TEST_F(SdlPlatformTest, WindowIsCalledMiraluxAndIsTheBackBufferSize) {
+  Open(true);
+  EXPECT_STREQ(SDL_GetWindowTitle(platform_->window()), "MIRALUX3");
+  int w = 0, h = 0;
+  SDL_GetWindowSize(platform_->window(), &w, &h);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
+  EXPECT_EQ(platform_->BackBuffer().width(), 800);
+  EXPECT_EQ(platform_->BackBuffer().height(), 600);
+}
+
+TEST_F(SdlPlatformTest, PointerIsInDrawingAreaPixelsAndPulledOffTheBars) {
+  Open(true);
+  Resize(1000, 600);  // same height: a bar of 100 pixels left and right
+  struct Case {
+    int window_x, window_y;
+    int x, y;
+    bool in_window;
+  };
+  const std::vector<Case> cases = {
+      {100, 0, 0, 0, true},        // top-left corner of the picture
+      {550, 300, 450, 300, true},  // unscaled inside the picture
+      {899, 599, 799, 599, true},  // bottom-right corner of the picture
+      {50, 300, 0, 300, true},     // on the left bar
+      {960, 10, 799, 10, true},    // on the right bar
+      {-30, 300, 0, 300, false},   // a captured pointer beyond the window
+      {500, 700, 400, 599, false},
+  };
+  for (const Case& c : cases) {
+    const SDL_Point seen = MoveSeenAt(c.window_x, c.window_y);
+    const PointerSpot spot = platform_->Locate(seen.x, seen.y);
+    EXPECT_EQ(spot.x, c.x) << c.window_x << "," << c.window_y;
+    EXPECT_EQ(spot.y, c.y) << c.window_x << "," << c.window_y;
+    EXPECT_EQ(spot.in_window, c.in_window) << c.window_x << "," << c.window_y;
+  }
+}
+
+TEST_F(SdlPlatformTest, ScaledPointerMapsBackToTheSameDrawingAreaPixel) {
+  Open(true);
+  Resize(1600, 1300);  // twice the size, with bars of 50 pixels above and below
+  const SDL_Point seen = MoveSeenAt(2 * 123 + 1, 50 + 2 * 456 + 1);
+  const PointerSpot spot = platform_->Locate(seen.x, seen.y);
+  EXPECT_EQ(spot.x, 123);
+  EXPECT_EQ(spot.y, 456);
+  const SDL_Point on_top_bar = MoveSeenAt(800, 20);
+  EXPECT_EQ(platform_->Locate(on_top_bar.x, on_top_bar.y).y, 0);
+}
+
+// What the window shows at window pixel (x, y), as 888.
+uint32_t ShownAt(SDL_Window* window, int x, int y) {
+  SDL_Surface* shown = SDL_GetWindowSurface(window);
+  if (!shown) return 0xDEADBEEF;
+  SDL_LockSurface(shown);
+  uint32_t raw = 0;
+  std::memcpy(&raw, static_cast<uint8_t*>(shown->pixels) + y * shown->pitch + x * 4, 4);
+  SDL_UnlockSurface(shown);
+  Uint8 r, g, b;
+  SDL_GetRGB(raw, shown->format, &r, &g, &b);
+  return uint32_t(r) << 16 | g << 8 | b;
+}
+
+// SDL widens 565 to 888 its own way; a step of the low bits is all that may differ.
+bool Near(uint32_t a, uint32_t b) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 4) return false;
+  }
+  return true;
+}
+
+TEST_F(SdlPlatformTest, FlipShowsTheBackBufferBetweenBlackBars) {
+  Open(true);
+  Resize(1000, 600);
+  platform_->BackBuffer().Fill(MatchColour(255, 0, 255));
+  platform_->BackBuffer().row(599)[799] = MatchColour(255, 255, 255);
+  platform_->BackBuffer().row(0)[0] = MatchColour(0, 255, 0);
+  platform_->Flip();
+  SDL_Window* window = platform_->window();
+  EXPECT_EQ(ShownAt(window, 50, 300), 0x000000u);  // bar
+  EXPECT_EQ(ShownAt(window, 950, 599), 0x000000u);
+  EXPECT_PRED2(Near, ShownAt(window, 500, 300), 0xFF00FFu);  // picture
+  EXPECT_PRED2(Near, ShownAt(window, 100, 0), 0x00FF00u);
+  EXPECT_PRED2(Near, ShownAt(window, 899, 599), 0xFFFFFFu);
+}
+
+TEST_F(SdlPlatformTest, FullScreenTakesTheDesktopsOwnSize) {
+  Open(false);
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(platform_->window(), &w, &h);
+  EXPECT_EQ(w, desktop.w);
+  EXPECT_EQ(h, desktop.h);
+  EXPECT_NE(SDL_GetWindowFlags(platform_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+}
+
+}  // namespace
+}  // namespace mx
