@@ -1,0 +1,189 @@
+#include "app/input_script.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+namespace mx {
+
+namespace {
+
+// Whole token as a number of type T; no sign for unsigned types, no blanks, no leftovers.
+template <typename T>
+std::optional<T> ParseNumber(std::string_view token) {
+  T value{};
+  const char* end = token.data() + token.size();
+  auto [ptr, ec] = std::from_chars(token.data(), end, value);
+  if (ec != std::errc() || ptr != end || token.empty()) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t pos = 0;
+  while (pos < line.size()) {
+    size_t start = line.find_first_not_of(" \t\r\f\v", pos);
+    if (start == std::string_view::npos) break;
+    size_t stop = line.find_first_of(" \t\r\f\v", start);
+    if (stop == std::string_view::npos) stop = line.size();
+    words.push_back(line.substr(start, stop - start));
+    pos = stop;
+  }
+  return words;
+}
+
+std::optional<MouseButton> ParseButton(std::string_view word) {
+  if (word == "left") return MouseButton::Left;
+  if (word == "right") return MouseButton::Right;
+  if (word == "middle") return MouseButton::Middle;
+  return std::nullopt;
+}
+
+const char* ButtonName(MouseButton button) {
+  switch (button) {
+    case MouseButton::Left:
+      return "left";
+    case MouseButton::Right:
+      return "right";
+    case MouseButton::Middle:
+      return "middle";
+  }
+  return "left";
+}
+
+// Parses the words after the tick into `event`; returns an empty string or the reason.
+std::string ParseEventWords(const std::vector<std::string_view>& words, InputEvent& event) {
+  std::string_view name = words[1];
+  size_t args = words.size() - 2;
+  if (name == "move") {
+    if (args != 2) return "move needs X and Y";
+    auto x = ParseNumber<int32_t>(words[2]);
+    auto y = ParseNumber<int32_t>(words[3]);
+    if (!x || !y)
+      return "move needs two whole numbers, not '" + std::string(!x ? words[2] : words[3]) + "'";
+    event.kind = InputEvent::Kind::Move;
+    event.x = *x;
+    event.y = *y;
+    return "";
+  }
+  if (name == "down" || name == "up") {
+    if (args < 1 || args > 2) return std::string(name) + " needs a button and optionally ctrl";
+    auto button = ParseButton(words[2]);
+    if (!button) return "unknown button '" + std::string(words[2]) + "' (left, right or middle)";
+    if (args == 2 && words[3] != "ctrl")
+      return "expected ctrl, not '" + std::string(words[3]) + "'";
+    event.kind = name == "down" ? InputEvent::Kind::Down : InputEvent::Kind::Up;
+    event.button = *button;
+    event.ctrl = args == 2;
+    return "";
+  }
+  if (name == "click") {
+    if (args != 0) return "click takes no arguments";
+    event.kind = InputEvent::Kind::Click;
+    return "";
+  }
+  return "unknown event '" + std::string(name) + "'";
+}
+
+// One line that holds more than a comment. Returns an empty string or the reason.
+std::string ParseContentLine(const std::vector<std::string_view>& words, bool first_content,
+                             InputScript& out) {
+  if (words[0] == "seed") {
+    if (!first_content) return "seed is allowed only on the first line";
+    if (words.size() != 2) return "seed needs exactly one number";
+    auto seed = ParseNumber<uint64_t>(words[1]);
+    if (!seed) return "seed must be a whole number from 0 to 18446744073709551615";
+    out.seed = *seed;
+    return "";
+  }
+  auto tick = ParseNumber<int32_t>(words[0]);
+  if (!tick || *tick < 0) return "expected a tick (a whole number from 0 to 2147483647) or seed";
+  if (!out.events.empty() && *tick < out.events.back().tick)
+    return "ticks must not decrease (tick " + std::to_string(*tick) + " comes after tick " +
+           std::to_string(out.events.back().tick) + ")";
+  if (words.size() < 2) return "missing event after the tick";
+  InputEvent event;
+  event.tick = *tick;
+  std::string reason = ParseEventWords(words, event);
+  if (reason.empty()) out.events.push_back(event);
+  return reason;
+}
+
+}  // namespace
+
+bool ParseInputScript(const std::string& text, const std::string& name, InputScript& out,
+                      std::string& error) {
+  out = InputScript{};
+  std::string_view rest = text;
+  int line_number = 0;
+  bool seen_content = false;
+  while (!rest.empty()) {
+    size_t newline = rest.find('\n');
+    std::string_view line = rest.substr(0, newline);
+    rest = newline == std::string_view::npos ? std::string_view{} : rest.substr(newline + 1);
+    ++line_number;
+    line = line.substr(0, line.find('#'));
+    std::vector<std::string_view> words = SplitWords(line);
+    if (words.empty()) continue;
+    std::string reason = ParseContentLine(words, !seen_content, out);
+    seen_content = true;
+    if (!reason.empty()) {
+      error = name + ":" + std::to_string(line_number) + ": " + reason;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadInputScript(const std::string& path, InputScript& out, std::string& error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = path + ": cannot read the input script (" + std::strerror(errno) + ")";
+    return false;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) {
+    error = path + ": cannot read the input script";
+    return false;
+  }
+  return ParseInputScript(text.str(), path, out, error);
+}
+
+std::string FormatInputEvent(const InputEvent& event) {
+  std::string line = std::to_string(event.tick);
+  switch (event.kind) {
+    case InputEvent::Kind::Move:
+      return line + " move " + std::to_string(event.x) + " " + std::to_string(event.y);
+    case InputEvent::Kind::Down:
+    case InputEvent::Kind::Up:
+      line += event.kind == InputEvent::Kind::Down ? " down " : " up ";
+      line += ButtonName(event.button);
+      return event.ctrl ? line + " ctrl" : line;
+    case InputEvent::Kind::Click:
+      return line + " click";
+  }
+  return line;
+}
+
+void DeliverInputEvent(Game& g, const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::Move:
+      DXDraw1MouseMove(g, event.x, event.y);
+      break;
+    case InputEvent::Kind::Down:
+      DXDraw1MouseDown(g, event.button, event.ctrl);
+      break;
+    case InputEvent::Kind::Up:
+      DXDraw1MouseUp(g, event.button);
+      break;
+    case InputEvent::Kind::Click:
+      DXDraw1Click(g);
+      break;
+  }
+}
+
+}  // namespace mx

@@ -1,0 +1,246 @@
+// Runs the real game binary headless in a scratch game directory.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int LineCount(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class HeadlessRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    root =
+        fs::temp_directory_path() / ("mx_headless_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    game = root / "game";
+    fs::create_directories(game);
+    fs::create_directory_symlink(fs::absolute(MX_BUILD_DIR "/res"), game / "res");
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(game / name, std::ios::binary) << text;
+  }
+  std::string Read(const std::string& name) { return Contents(game / name); }
+  json ReadJson(const std::string& name) { return json::parse(Read(name)); }
+
+  // Runs the game in `game` with its output going to files beside it.
+  RunResult Run(const std::vector<std::string>& args) {
+    const fs::path out = root / "stdout.txt", err = root / "stderr.txt";
+    pid_t pid = fork();
+    if (pid == 0) {
+      std::vector<char*> argv;
+      std::string binary = MX_GAME_BINARY;
+      argv.push_back(binary.data());
+      std::vector<std::string> copy = args;
+      for (std::string& a : copy) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (out_fd < 0 || err_fd < 0 || chdir(game.c_str()) != 0) _exit(127);
+      dup2(out_fd, 1);
+      dup2(err_fd, 2);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int wait_status = 0;
+    waitpid(pid, &wait_status, 0);
+    RunResult result;
+    result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+    result.out = Contents(out);
+    result.err = Contents(err);
+    return result;
+  }
+
+  RunResult RunHeadless(int frames, std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames)};
+    args.insert(args.end(), more.begin(), more.end());
+    return Run(args);
+  }
+
+  fs::path root;
+  fs::path game;
+};
+
+TEST_F(HeadlessRun, WarmUpScreenIsBlack) {
+  RunResult run = RunHeadless(10, {"--seed", "1", "--screenshot", "s.png"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&image, (game / "s.png").c_str()), 0) << image.message;
+  image.format = PNG_FORMAT_RGB;
+  EXPECT_EQ(image.width, 800u);
+  EXPECT_EQ(image.height, 600u);
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  ASSERT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
+  EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0), static_cast<long>(pixels.size()));
+  EXPECT_FALSE(fs::exists(game / "s.png.tmp"));
+}
+
+TEST_F(HeadlessRun, LoadingTickBuildsTheFirstBoard) {
+  RunResult run = RunHeadless(11, {"--dump", "d.json", "--trace", "t.jsonl"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json dump = ReadJson("d.json");
+  EXPECT_EQ(dump["FrameCount"], 11);
+  EXPECT_EQ(dump["BoardEnd"], 440);
+  EXPECT_EQ(dump["GameType"], 3);
+  EXPECT_EQ(dump["ScreenState"], 1);
+  // The frame and its buttons in 1..14, the storage and the fields from 21 to BoardEnd; the
+  // confirmation's slots stay free until it is shown.
+  std::vector<int> slots, expected;
+  for (const json& object : dump["Objects"]) slots.push_back(object["Slot"]);
+  for (int s = 1; s <= 440; ++s)
+    if (s <= 14 || s >= 21) expected.push_back(s);
+  EXPECT_EQ(slots, expected);
+
+  const std::string trace = Read("t.jsonl");
+  ASSERT_EQ(LineCount(trace), 11);
+  std::istringstream lines(trace);
+  std::string line;
+  for (int frame = 0; std::getline(lines, line); ++frame)
+    EXPECT_EQ(json::parse(line)["FrameCount"], frame);
+}
+
+// Only RightDown outlives the loading tick; start-up and the board build reset the rest.
+TEST_F(HeadlessRun, WarmUpInputIsMostlyOverwritten) {
+  struct Case {
+    const char* script;
+    const char* field;
+    json expected;
+  };
+  const std::vector<Case> cases = {
+      {"5 down right\n", "RightDown", true},   {"5 down left\n", "LeftDown", false},
+      {"5 move 17 23\n", "MouseX", 400},       {"5 click\n", "Clicked", false},
+      {"5 down left ctrl\n", "SoundOn", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Write("in.txt", c.script);
+    RunResult run = RunHeadless(11, {"--seed", "3", "--input", "in.txt", "--dump", "d.json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadJson("d.json")[c.field], c.expected);
+  }
+}
+
+TEST_F(HeadlessRun, SameSeedAndInputGiveTheSameBytes) {
+  Write("in.txt", "11 move 300 200\n20 down left\n21 up left\n21 click\n30 move 420 120\n");
+  const std::vector<std::string> args = {"--seed", "77",     "--input", "in.txt",
+                                         "--dump", "d.json", "--trace", "t.jsonl"};
+  ASSERT_EQ(RunHeadless(60, args).status, 0);
+  const std::string dump = Read("d.json"), trace = Read("t.jsonl");
+  ASSERT_EQ(RunHeadless(60, args).status, 0);
+  EXPECT_EQ(Read("d.json"), dump);
+  EXPECT_EQ(Read("t.jsonl"), trace);
+}
+
+TEST_F(HeadlessRun, SeedOnTheCommandLineWinsOverTheScript) {
+  auto floor_after = [&](std::vector<std::string> args) {
+    args.insert(args.end(), {"--dump", "d.json"});
+    EXPECT_EQ(RunHeadless(11, args).status, 0);
+    return ReadJson("d.json")["FloorTiles"];
+  };
+  Write("in.txt", "seed 5\n");
+  const json from_script = floor_after({"--input", "in.txt"});
+  EXPECT_EQ(from_script, floor_after({"--seed", "5"}));
+  EXPECT_EQ(floor_after({"--input", "in.txt", "--seed", "6"}), floor_after({"--seed", "6"}));
+}
+
+TEST_F(HeadlessRun, DifferentSeedsGiveDifferentFloors) {
+  std::set<std::vector<int>> floors;
+  for (int seed = 1; seed <= 4; ++seed) {
+    ASSERT_EQ(RunHeadless(11, {"--seed", std::to_string(seed), "--dump", "d.json"}).status, 0);
+    const json dump = ReadJson("d.json");
+    std::vector<int> kinds;
+    for (const json& tile : dump["FloorTiles"]) kinds.push_back(tile["Kind"]);
+    floors.insert(kinds);
+  }
+  EXPECT_GT(floors.size(), 1u);
+}
+
+// EXIT opens the confirmation, JA ends the program after that tick: no further tick runs.
+TEST_F(HeadlessRun, ConfirmedExitEndsTheRunAfterItsTick) {
+  Write("in.txt", "11 move 54 52\n12 down left\n14 up left\n15 move 323 348\n16 down left\n");
+  RunResult run = RunHeadless(100, {"--input", "in.txt", "--dump", "d.json", "--trace", "t"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json dump = ReadJson("d.json");
+  EXPECT_EQ(dump["QuitRequested"], true);
+  const std::string trace = Read("t");
+  EXPECT_LT(LineCount(trace), 100);
+  EXPECT_EQ(LineCount(trace), dump["FrameCount"].get<int>());
+}
+
+TEST_F(HeadlessRun, MalformedScriptNamesFileAndLineAndWritesNothing) {
+  Write("bad.txt", "# warm-up\n3 move 10\n");
+  RunResult run = RunHeadless(11, {"--input", "bad.txt", "--dump", "d.json", "--trace", "t"});
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.err.find("bad.txt:2"), std::string::npos) << run.err;
+  EXPECT_EQ(LineCount(run.err), 1) << run.err;
+  for (const char* name : {"d.json", "d.json.tmp", "t", "t.tmp"})
+    EXPECT_FALSE(fs::exists(game / name)) << name;
+}
+
+TEST_F(HeadlessRun, MissingPicturesEndTheRunNamingTheFile) {
+  fs::remove(game / "res");
+  Write("d.json", "old");
+  RunResult run = RunHeadless(20, {"--dump", "d.json", "--trace", "t"});
+  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(LineCount(run.err), 1) << run.err;
+  EXPECT_NE(run.err.find(".bmp"), std::string::npos) << run.err;
+  EXPECT_EQ(Read("d.json"), "old");
+  for (const char* name : {"d.json.tmp", "t", "t.tmp"})
+    EXPECT_FALSE(fs::exists(game / name)) << name;
+}
+
+TEST_F(HeadlessRun, UnwritableOutputFailsBeforeTheRun) {
+  RunResult run = RunHeadless(11, {"--trace", "t", "--dump", "no/such/dir/d.json"});
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.err.find("no/such/dir/d.json"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(game / "t"));
+  EXPECT_FALSE(fs::exists(game / "t.tmp"));
+}
+
+TEST_F(HeadlessRun, CommandLineMistakesExitWithStatus2) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--frames", "5"}, {"--headless"}, {"--headless", "--frames", "x"}, {"--bogus"}};
+  for (const auto& args : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    RunResult run = Run(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(LineCount(run.err), 1) << run.err;
+  }
+  RunResult help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "app/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+namespace mx {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+InputEvent Move(int64_t tick, int x, int y) {
+  return {tick, Kind::Move, x, y, MouseButton::Left, false};
+}
+InputEvent Press(int64_t tick, Kind kind, MouseButton button, bool ctrl = false) {
+  return {tick, kind, 0, 0, button, ctrl};
+}
+InputEvent Click(int64_t tick) {
+  return {tick, Kind::Click, 0, 0, MouseButton::Left, false};
+}
+
+bool Same(const InputEvent& a, const InputEvent& b) {
+  if (a.tick != b.tick || a.kind != b.kind) return false;
+  if (a.kind == Kind::Move) return a.x == b.x && a.y == b.y;
+  if (a.kind == Kind::Click) return true;
+  return a.button == b.button && a.ctrl == b.ctrl;
+}
+
+struct GoodScript {
+  const char* what;
+  const char* text;
+  std::optional<uint64_t> seed;
+  std::vector<InputEvent> events;
+};
+
+TEST(InputScript, ReadsGoodScripts) {
+  const std::vector<GoodScript> cases = {
+      {"empty", "", std::nullopt, {}},
+      {"comments and blanks only", "# a\n\n   \n\t# b\n", std::nullopt, {}},
+      {"the example",
+       "# tick event arguments\nseed 42\n10 move 400 300\n200 down left\n201 up left\n"
+       "201 click\n300 down left ctrl\n300 up right\n",
+       42,
+       {Move(10, 400, 300), Press(200, Kind::Down, MouseButton::Left),
+        Press(201, Kind::Up, MouseButton::Left), Click(201),
+        Press(300, Kind::Down, MouseButton::Left, true), Press(300, Kind::Up, MouseButton::Right)}},
+      {"seed after leading comments",
+       "# c\n\nseed 18446744073709551615\n0 click\n",
+       18446744073709551615ull,
+       {Click(0)}},
+      {"negative and large coordinates",
+       "0 move -5 -2147483648\n0 move 2147483647 0\n",
+       std::nullopt,
+       {Move(0, -5, std::numeric_limits<int32_t>::min()), Move(0, 2147483647, 0)}},
+      {"comment after content, tabs, CRLF, no final newline",
+       "3\tdown  middle ctrl # held\r\n4 up middle#x\r\n2147483647 click",
+       std::nullopt,
+       {Press(3, Kind::Down, MouseButton::Middle, true), Press(4, Kind::Up, MouseButton::Middle),
+        Click(2147483647)}},
+  };
+  for (const GoodScript& c : cases) {
+    SCOPED_TRACE(c.what);
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(c.text, "s.txt", script, error)) << error;
+    EXPECT_EQ(script.seed, c.seed);
+    ASSERT_EQ(script.events.size(), c.events.size());
+    for (size_t i = 0; i < c.events.size(); ++i)
+      EXPECT_TRUE(Same(script.events[i], c.events[i])) << "event " << i;
+  }
+}
+
+struct BadScript {
+  const char* text;
+  const char* where;  // "name:line: " the message must start with
+};
+
+TEST(InputScript, NamesFileAndLineOfMalformedLines) {
+  const std::vector<BadScript> cases = {
+      {"0 jump\n", "bad.txt:1: "},
+      {"# c\n0 click\nseed 4\n", "bad.txt:3: "},
+      {"seed\n", "bad.txt:1: "},
+      {"seed 1 2\n", "bad.txt:1: "},
+      {"seed -1\n", "bad.txt:1: "},
+      {"seed 18446744073709551616\n", "bad.txt:1: "},
+      {"seed x\n", "bad.txt:1: "},
+      {"\n\n-1 click\n", "bad.txt:3: "},
+      {"+1 click\n", "bad.txt:1: "},
+      {"1.5 click\n", "bad.txt:1: "},
+      {"2147483648 click\n", "bad.txt:1: "},
+      {"5\n", "bad.txt:1: "},
+      {"5 click\n4 click\n", "bad.txt:2: "},
+      {"1 move 3\n", "bad.txt:1: "},
+      {"1 move 3 4 5\n", "bad.txt:1: "},
+      {"1 move 3 y\n", "bad.txt:1: "},
+      {"1 move 3 2147483648\n", "bad.txt:1: "},
+      {"1 move 0x10 4\n", "bad.txt:1: "},
+      {"1 down\n", "bad.txt:1: "},
+      {"1 down thumb\n", "bad.txt:1: "},
+      {"1 down left shift\n", "bad.txt:1: "},
+      {"1 up left ctrl ctrl\n", "bad.txt:1: "},
+      {"1 click left\n", "bad.txt:1: "},
+      {"1 Click\n", "bad.txt:1: "},
+      {"click\n", "bad.txt:1: "},
+  };
+  for (const BadScript& c : cases) {
+    SCOPED_TRACE(c.text);
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(ParseInputScript(c.text, "bad.txt", script, error));
+    EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
+    EXPECT_GT(error.size(), std::string(c.where).size()) << "no reason given";
+  }
+}
+
+TEST(InputScript, MissingFileIsNamed) {
+  InputScript script;
+  std::string error;
+  EXPECT_FALSE(ReadInputScript("/nonexistent/dir/in.txt", script, error));
+  EXPECT_EQ(error.rfind("/nonexistent/dir/in.txt: ", 0), 0u) << error;
+}
+
+TEST(InputScript, FormattedEventsParseBackUnchanged) {
+  const std::vector<InputEvent> events = {
+      Move(0, 0, 0),
+      Move(7, -12, 799),
+      Press(8, Kind::Down, MouseButton::Left),
+      Press(8, Kind::Down, MouseButton::Right, true),
+      Press(9, Kind::Up, MouseButton::Middle),
+      Press(9, Kind::Up, MouseButton::Left, true),
+      Click(2147483647),
+  };
+  std::string text = "seed 9\n";
+  for (const InputEvent& e : events) text += FormatInputEvent(e) + "\n";
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript(text, "r.txt", script, error)) << error;
+  EXPECT_EQ(script.seed, 9u);
+  ASSERT_EQ(script.events.size(), events.size());
+  for (size_t i = 0; i < events.size(); ++i)
+    EXPECT_TRUE(Same(script.events[i], events[i])) << FormatInputEvent(events[i]);
+  EXPECT_EQ(FormatInputEvent(Press(300, Kind::Down, MouseButton::Left, true)),
+            "300 down left ctrl");
+}
+
+TEST(InputScript, DeliversEachKindToItsHandler) {
+  auto g = std::make_unique<Game>();
+  g->SoundOn = true;
+  DeliverInputEvent(*g, Move(0, -3, 612));
+  EXPECT_EQ(g->MouseX, -3);
+  EXPECT_EQ(g->MouseY, 612);
+  DeliverInputEvent(*g, Press(0, Kind::Down, MouseButton::Right));
+  EXPECT_TRUE(g->RightDown);
+  DeliverInputEvent(*g, Press(0, Kind::Down, MouseButton::Left, true));
+  EXPECT_FALSE(g->LeftDown);
+  EXPECT_FALSE(g->SoundOn);
+  DeliverInputEvent(*g, Press(0, Kind::Down, MouseButton::Left));
+  EXPECT_TRUE(g->LeftDown);
+  DeliverInputEvent(*g, Press(0, Kind::Up, MouseButton::Left, true));
+  EXPECT_FALSE(g->LeftDown);
+  DeliverInputEvent(*g, Click(0));
+  EXPECT_TRUE(g->Clicked);
+}
+
+}  // namespace
+}  // namespace mx
