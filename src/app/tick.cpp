@@ -58,7 +58,6 @@ void GameFrame(Game& g, Platform& platform) {
   g.SpawnCursor = kSlotCount;
   ClearTextLayer(g);
   g.LightCount = 0;
-  g.TextsPut.clear();
 
   RunScreen(g);
   DrawSidePanel(g);
