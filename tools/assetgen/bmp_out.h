@@ -1,0 +1,17 @@
+// Writing pictures as uncompressed 24-bit BMP files, the format the game loads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "assetgen/canvas.h"
+
+namespace mx::assetgen {
+
+std::vector<uint8_t> EncodeBmp24(const Canvas& canvas);
+
+// Writes the file, creating missing folders on the way.
+bool WriteBmp24(const Canvas& canvas, const std::string& path, std::string& error);
+
+}  // namespace mx::assetgen
