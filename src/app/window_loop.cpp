@@ -11,6 +11,7 @@
 #include "app/input_script.h"
 #include "app/mouse_events.h"
 #include "app/tick.h"
+#include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
 #include "platform/tick_clock.h"
 
@@ -173,6 +174,7 @@ int RunWindowed(Game& g, const WindowOptions& options) {
     Complain(error);
     status = 1;
   } else {
+    platform->AttachWavePlayer(OpenSoundOrSilence());
     status = WindowLoop(g, *platform, recorder).Run();
   }
   platform.reset();  // the renderer and the window go before SDL itself

@@ -1,0 +1,52 @@
+#include "platform/audio_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mx {
+
+double GainOfHundredths(int hundredths) {
+  return std::pow(10.0, hundredths / 2000.0);
+}
+
+StereoGains GainsOf(int pan, int volume) {
+  const double gain = GainOfHundredths(std::min(volume, 0));
+  StereoGains gains{gain, gain};
+  if (pan > 0) gains.left *= GainOfHundredths(-pan);
+  if (pan < 0) gains.right *= GainOfHundredths(pan);
+  return gains;
+}
+
+void AudioMixer::Start(std::span<const int16_t> samples, int rate, int pan, int volume) {
+  if (samples.empty() || rate <= 0) return;
+  voices_.push_back({samples, rate, GainsOf(pan, volume), 0});
+}
+
+void AudioMixer::Mix(std::span<int16_t> out) {
+  const int frames = int(out.size() / 2);
+  sum_.assign(2 * size_t(frames), 0.0);
+  std::erase_if(voices_, [&](Voice& voice) { return !MixVoice(voice, frames); });
+  for (size_t i = 0; i < sum_.size(); ++i) {
+    out[i] = int16_t(std::clamp<long>(std::lround(sum_[i]), INT16_MIN, INT16_MAX));
+  }
+}
+
+bool AudioMixer::MixVoice(Voice& voice, int frames) {
+  const int64_t count = int64_t(voice.samples.size());
+  for (int f = 0; f < frames; ++f) {
+    // Where in the wave this device frame falls, exactly: frames_done * rate / device_rate.
+    const int64_t scaled = voice.frames_done * voice.rate;
+    const int64_t index = scaled / device_rate_;
+    if (index >= count) return false;
+    const double fraction = double(scaled % device_rate_) / device_rate_;
+    const double here = voice.samples[size_t(index)];
+    const double next = index + 1 < count ? voice.samples[size_t(index + 1)] : 0.0;
+    const double value = here + (next - here) * fraction;
+    sum_[2 * size_t(f)] += value * voice.gains.left;
+    sum_[2 * size_t(f) + 1] += value * voice.gains.right;
+    ++voice.frames_done;
+  }
+  return voice.frames_done * voice.rate / device_rate_ < count;
+}
+
+}  // namespace mx

@@ -1,0 +1,52 @@
+// Voices of the sound waves, mixed into the interleaved stereo 16-bit frames a sound device
+// plays. Pure arithmetic, so it can be checked sample by sample.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace mx {
+
+struct StereoGains {
+  double left = 1.0;
+  double right = 1.0;
+};
+
+// A level in hundredths of a decibel (0 is full, -2000 a tenth) as a factor.
+double GainOfHundredths(int hundredths);
+// Volume (<= 0; louder is taken as 0) and pan (-2000 left .. 2000 right; each hundredth of a
+// decibel of pan attenuates the opposite channel by as much).
+StereoGains GainsOf(int pan, int volume);
+
+class AudioMixer {
+ public:
+  explicit AudioMixer(int device_rate) : device_rate_(device_rate) {}
+
+  // A new voice of the mono wave from its beginning, with gains fixed now. The samples must
+  // outlive the voice.
+  void Start(std::span<const int16_t> samples, int rate, int pan, int volume);
+  // Fills `out` (left, right, left, right, ...) with the next frames of all voices and drops
+  // the voices that have ended.
+  void Mix(std::span<int16_t> out);
+
+  int device_rate() const { return device_rate_; }
+  int voice_count() const { return int(voices_.size()); }
+
+ private:
+  struct Voice {
+    std::span<const int16_t> samples;
+    int rate;
+    StereoGains gains;
+    int64_t frames_done;  // device frames already played
+  };
+
+  // Adds the voice's next frames into `sum`; false once it has nothing more to play.
+  bool MixVoice(Voice& voice, int frames);
+
+  int device_rate_;
+  std::vector<Voice> voices_;
+  std::vector<double> sum_;  // interleaved, kept between calls
+};
+
+}  // namespace mx

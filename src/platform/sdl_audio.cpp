@@ -1,0 +1,73 @@
+#include "platform/sdl_audio.h"
+
+#include <cstdio>
+#include <span>
+
+#include "platform/sound_synth.h"
+
+namespace mx {
+
+std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
+  std::unique_ptr<SdlAudio> audio(new SdlAudio());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  audio->started_ = true;
+  SoundWaves();  // made now rather than at the first cue
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &SdlAudio::Fill;
+  want.userdata = audio.get();
+  SDL_AudioSpec have{};
+  audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (audio->device_ == 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  audio->mixer_ = std::make_unique<AudioMixer>(have.freq);
+  SDL_PauseAudioDevice(audio->device_, 0);
+  return audio;
+}
+
+SdlAudio::~SdlAudio() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::PlayWave(int cue, int pan, int volume) {
+  const SoundWave* wave = WaveOfCue(cue);
+  if (!wave) return;
+  SDL_LockAudioDevice(device_);
+  mixer_->Start(wave->samples, wave->rate, pan, volume);
+  SDL_UnlockAudioDevice(device_);
+}
+
+int SdlAudio::voice_count() {
+  SDL_LockAudioDevice(device_);
+  const int count = mixer_->voice_count();
+  SDL_UnlockAudioDevice(device_);
+  return count;
+}
+
+// On SDL's audio thread, with the device locked.
+void SdlAudio::Fill(void* self, Uint8* stream, int length) {
+  auto* audio = static_cast<SdlAudio*>(self);
+  audio->mixer_->Mix(
+      std::span<int16_t>(reinterpret_cast<int16_t*>(stream), size_t(length) / sizeof(int16_t)));
+}
+
+std::unique_ptr<WavePlayer> OpenSoundOrSilence() {
+  std::string error;
+  std::unique_ptr<SdlAudio> audio = SdlAudio::Open(error);
+  if (!audio) {
+    if (error.empty()) error = "the sound device could not be opened";
+    std::fprintf(stderr, "miralux3: no sound: %s\n", error.c_str());
+  }
+  return audio;
+}
+
+}  // namespace mx
