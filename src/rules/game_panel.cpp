@@ -1,0 +1,64 @@
+#include "rules/game_panel.h"
+
+#include <string>
+
+#include "display/text_layer.h"
+
+namespace mx {
+
+namespace {
+
+constexpr int kStorageCells = 42;
+constexpr int kPointsWidth = 7;
+constexpr int kPointsShown = 10000000;
+
+void PutLine(Game& g, int y, const char* label, int number) {
+  PutText(g, 650, y, 6, 0, label + std::to_string(number));
+}
+
+}  // namespace
+
+BoardCounts CountBoard(const Game& g) {
+  const ObjectTable& o = g.Objects;
+  BoardCounts c{0, 0};
+  for (int s = 1; s <= kSlotCount; ++s) {
+    if (o.InUse[s] <= 0 || o.BitmapGroup[s] != 4) continue;
+    if (o.BitmapIndex[s] == 1) ++c.cells;
+    if (o.BitmapIndex[s] == 3) ++c.stones;
+  }
+  if (g.Carried[1] > 0) c.stones -= 3;
+  for (int r = 1; r <= kStorageRows; ++r) {
+    if (g.Storage[r][1] > 0) c.stones -= 3;
+  }
+  return c;
+}
+
+void DrawStatistics(Game& g, const BoardCounts& counts) {
+  PutText(g, 680, 200, 7, 0, "SPIEL");
+  PutLine(g, 240, "FELDER :", counts.cells - kStorageCells);
+  PutLine(g, 250, "STEINE :", counts.stones);
+  PutLine(g, 260, "EINGEL.:", g.StonesPlaced);
+  PutLine(g, 270, "EXPLOD.:", g.StonesPlaced - counts.stones);
+  PutLine(g, 280, "KILLS  :", g.Kills);
+}
+
+void DrawSecuredPlace(Game& g) {
+  for (int place = 1; place <= kPlaces; ++place) {
+    if (g.Scores.WinnerPoints[g.GameType][place] < g.Points) {
+      const int kind = place == 1 ? 7 : 1;
+      PutText(g, 675, 380, kind, 0, "PLATZ " + std::to_string(place));
+      PutText(g, 675, 390, kind, 0, "SICHER");
+      return;
+    }
+  }
+}
+
+void DrawPoints(Game& g) {
+  PutText(g, 680, 310, 6, 0, "PUNKTE");
+  if (g.Points >= kPointsShown) return;
+  std::string number = std::to_string(g.Points);
+  if (number.size() < kPointsWidth) number.insert(0, kPointsWidth - number.size(), ' ');
+  PutText(g, 700, 320, 6, 0, number);
+}
+
+}  // namespace mx

@@ -1,0 +1,23 @@
+// The fixed texts of the game screen's panel: statistics, the secured place and the points.
+#pragma once
+
+#include "display/game.h"
+
+namespace mx {
+
+struct BoardCounts {
+  int cells;   // board fields and the 42 storage cells
+  int stones;  // stones on the board, sliding ones included
+};
+
+BoardCounts CountBoard(const Game& g);
+
+void DrawStatistics(Game& g, const BoardCounts& counts);
+
+// The best place of the winners table that the points already beat, if any.
+void DrawSecuredPlace(Game& g);
+
+// "PUNKTE" and the points right-aligned to seven characters.
+void DrawPoints(Game& g);
+
+}  // namespace mx

@@ -1,0 +1,92 @@
+#include "rules/groups.h"
+
+#include <string>
+
+#include "display/floor.h"
+#include "display/object_table.h"
+#include "display/sound_cues.h"
+#include "rules/board_objects.h"
+#include "rules/floating_texts.h"
+
+namespace mx {
+
+namespace {
+
+constexpr int kDirections = 6;
+
+// A stone with two or more neighbours of its colour marks itself and them; it counts one for
+// itself and one for each of them not marked yet.
+void CountAndMark(Game& g, int i) {
+  ObjectTable& o = g.Objects;
+  int matching[kDirections];
+  int matches = 0;
+  for (int k = 1; k <= kDirections; ++k) {
+    const int n = o.Neighbours[i][k];
+    if (n > 0 && o.HeldColour[n] == o.HeldColour[i]) matching[matches++] = n;
+  }
+  if (matches < 2) return;
+  int count = 1;
+  for (int m = 0; m < matches; ++m) count += o.Mark[matching[m]] == 0 ? 1 : 0;
+  g.GroupCount = static_cast<int16_t>(g.GroupCount + count);
+  o.Mark[i] = 1;
+  for (int m = 0; m < matches; ++m) o.Mark[matching[m]] = 1;
+}
+
+void Explode(Game& g, int i) {
+  ObjectTable& o = g.Objects;
+  SpawnExplosion(g, o.PosX[i], o.PosY[i], o.HeldColour[i]);
+  AddLight(g, o.PosX[i], o.PosY[i], 0.7);
+  const std::string count = std::to_string(g.GroupCount);
+  if (o.Variant[i] == o.HeldColour[i]) {
+    AddFloatingText(g, o.PosX[i] - 30, o.PosY[i], 7, "2 X " + count);
+    g.Points += 2 * g.GroupCount;
+  } else {
+    AddFloatingText(g, o.PosX[i] - 10, o.PosY[i], 7, count);
+    g.Points += g.GroupCount;
+  }
+  ResetSlot(g, o.HeldStone[i]);
+  o.HeldStone[i] = 0;
+  o.HeldColour[i] = 0;
+  o.Mark[i] = 0;
+}
+
+}  // namespace
+
+int SpawnExplosion(Game& g, int x, int y, int colour) {
+  // Drawn whether or not a slot is free, so a full table does not change the rest of the game.
+  const int state = g.Random.Between(4, 6);
+  const int s = FindTransientSlot(g);
+  if (s > 0) {
+    ObjectTable& o = g.Objects;
+    o.InUse[s] = 1;
+    o.BitmapGroup[s] = 8;
+    o.BitmapIndex[s] = 1;
+    o.State[s] = static_cast<int16_t>(state);
+    o.Variant[s] = static_cast<int16_t>(colour);
+    o.PosX[s] = static_cast<int16_t>(x);
+    o.PosY[s] = static_cast<int16_t>(y);
+    o.Depth[s] = 104;
+  }
+  g.ShakeCountdown = 2;
+  TriggerSoundCue(g, 4, x);
+  return s;
+}
+
+void StepGroups(Game& g) {
+  ObjectTable& o = g.Objects;
+  g.GroupCount = 0;
+  for (int i = 1; i <= kSlotCount; ++i) {
+    if (IsCell(o, i) && o.HeldColour[i] > 0) CountAndMark(g, i);
+  }
+  if (g.GroupCount <= 2) return;
+  bool exploded = false;
+  for (int i = 1; i <= kSlotCount; ++i) {
+    if (IsCell(o, i) && o.Mark[i] > 0) {
+      Explode(g, i);
+      exploded = true;
+    }
+  }
+  if (exploded) ++g.Kills;
+}
+
+}  // namespace mx

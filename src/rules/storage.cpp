@@ -1,0 +1,120 @@
+#include "rules/storage.h"
+
+#include <string>
+
+#include "display/object_table.h"
+#include "display/sound_cues.h"
+#include "display/text_layer.h"
+#include "rules/board_objects.h"
+#include "rules/floating_texts.h"
+
+namespace mx {
+
+namespace {
+
+constexpr int kCellsPerRow = 3;
+constexpr int kStorageFull = kStorageRows + 1;
+constexpr int kLastBonus = 13;
+
+// Looks ahead of the transient-slot search without moving its cursor.
+bool HasFreeTransientSlots(const Game& g, int needed) {
+  int found = 0;
+  for (int s = g.SpawnCursor - 1; s > g.BoardEnd && found < needed; --s) {
+    if (s < kSlotCount && g.Objects.InUse[s] == 0) ++found;
+  }
+  return found >= needed;
+}
+
+// A row is always wholly full or wholly empty, so a refill that cannot get all three slots
+// creates nothing; the row stays at 0 and tries again next frame.
+bool RefillRow(Game& g, int row) {
+  if (!HasFreeTransientSlots(g, kCellsPerRow)) return false;
+  const int x = StorageRowX(row);
+  for (int cell = 1; cell <= kCellsPerRow; ++cell) {
+    const int colour = g.Random.Between(1, 6);
+    g.Storage[row][cell] = SpawnStone(g, x, StorageCellY(cell), colour);
+  }
+  for (int cell = 1; cell <= kCellsPerRow; ++cell) {
+    g.Objects.State[StorageCellSlot(row, cell) + 1] = 2;
+  }
+  TriggerSoundCue(g, 18, x);
+  return true;
+}
+
+void ChooseNextRow(Game& g) {
+  for (int r = 1; r <= kStorageRows; ++r) {
+    if (g.RowCountdown[r] == g.CountdownStart) {
+      g.ActiveRow = static_cast<int16_t>(r);
+      return;
+    }
+  }
+  g.ActiveRow = kStorageFull;
+  g.GameOver = true;
+  TriggerSoundCue(g, 17, 400);
+  AddFloatingText(g, 430, 180, 1, "LAGER VOLL !");
+}
+
+void PayRefillBonus(Game& g) {
+  for (int k = 1; k <= kLastBonus; ++k) {
+    if (g.CountdownStart < 130 - 10 * k && !g.BonusGiven[k]) {
+      g.Points += 100 * k;
+      AddFloatingText(g, 200, 160, 2, std::to_string(100 * k) + " AUFF\xDCLLBONUS");
+      g.BonusGiven[k] = true;
+      TriggerSoundCue(g, 16, 400);
+    }
+  }
+}
+
+}  // namespace
+
+int SpawnStone(Game& g, int x, int y, int colour) {
+  const int s = FindTransientSlot(g);
+  if (s == 0) return 0;
+  ObjectTable& o = g.Objects;
+  o.InUse[s] = 1;
+  o.BitmapGroup[s] = 4;
+  o.BitmapIndex[s] = 3;
+  o.PosX[s] = static_cast<int16_t>(x);
+  o.PosY[s] = static_cast<int16_t>(y);
+  o.Depth[s] = kStoneDepth;
+  o.Variant[s] = static_cast<int16_t>(colour);
+  o.State[s] = 1;
+  return s;
+}
+
+void StepCountdown(Game& g) {
+  const int row = g.ActiveRow;
+  if (row < 1 || row > kStorageRows) return;  // the storage is full
+  if (g.RowCountdown[row] > 0) {
+    --g.RowCountdown[row];
+    return;
+  }
+  if (RefillRow(g, row)) ChooseNextRow(g);
+}
+
+void StepShrink(Game& g) {
+  if (g.ShrinkTimer > 0) {
+    --g.ShrinkTimer;
+    return;
+  }
+  if (g.CountdownStart > 1) {
+    for (int r = 1; r <= kStorageRows; ++r) {
+      if (g.RowCountdown[r] == g.CountdownStart) g.RowCountdown[r] = g.CountdownStart - 1;
+    }
+    --g.CountdownStart;
+    PayRefillBonus(g);
+  }
+  g.ShrinkTimer = 200;
+}
+
+void DrawStorage(Game& g) {
+  PutText(g, 130, 80, 1, 0, "STEINELAGER");
+  for (int r = 1; r <= kStorageRows; ++r) {
+    if (g.RowCountdown[r] >= 1000) continue;
+    const std::string number = std::to_string(g.RowCountdown[r]);
+    const int shift = number.size() == 1 ? 10 : (number.size() == 2 ? 14 : 20);
+    PutText(g, StorageRowX(r) - shift, 180, 1, 0, number);
+  }
+}
+
+}  // namespace mx

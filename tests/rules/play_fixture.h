@@ -1,0 +1,131 @@
+// A board to play on in tests: built like START builds it, with stones put on chosen fields and
+// frames run in the game's own order (without drawing).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "display/floor.h"
+#include "display/object_step.h"
+#include "display/sound_cues.h"
+#include "display/text_layer.h"
+#include "platform/platform.h"
+#include "rules/board_objects.h"
+#include "rules/build_board.h"
+#include "rules/carrying.h"
+#include "rules/game_screen.h"
+#include "rules/storage.h"
+
+namespace mx::testing {
+
+struct Stone {
+  int x, y, colour;
+};
+
+class PlayFixture {
+ public:
+  explicit PlayFixture(int game_type, uint64_t seed = 1) {
+    g->GameType = game_type;
+    g->SoundOn = true;
+    g->Volume = 35000;
+    g->Brightness = 25000;
+    g->Random.Seed(seed);
+    BuildBoard(*g);
+    g->ScreenState = 1;
+    g->GameRunning = true;
+    StepObjects(*g, nullptr);  // picture sizes, which the storage hover uses
+    g->SpawnCursor = kSlotCount;
+  }
+
+  int FieldAt(int x, int y) const {
+    for (int s = 1; s <= kSlotCount; ++s) {
+      if (IsBoardField(g->Objects, s) && g->Objects.PosX[s] == x && g->Objects.PosY[s] == y) {
+        return s;
+      }
+    }
+    ADD_FAILURE() << "no board field at " << x << ", " << y;
+    return 0;
+  }
+
+  // A stone lying on the field at (x, y); it takes its place there in the next slide step.
+  int Place(const Stone& stone) {
+    const int field = FieldAt(stone.x, stone.y);
+    const int s = SpawnStone(*g, stone.x, stone.y, stone.colour);
+    g->Objects.HeldStone[field] = static_cast<int16_t>(s);
+    return s;
+  }
+
+  // A full storage row, as a refill leaves it.
+  void FillRow(int row, int colour_top, int colour_middle, int colour_bottom) {
+    const int colours[] = {0, colour_top, colour_middle, colour_bottom};
+    for (int k = 1; k <= 3; ++k) {
+      g->Storage[row][k] = SpawnStone(*g, StorageRowX(row), StorageCellY(k), colours[k]);
+      g->Objects.State[StorageCellSlot(row, k) + 1] = 2;
+    }
+    g->RowCountdown[row] = 0;
+  }
+
+  void Carry(int colour_top, int colour_middle, int colour_bottom) {
+    const int colours[] = {0, colour_top, colour_middle, colour_bottom};
+    for (int k = 1; k <= 3; ++k) {
+      g->Carried[k] = SpawnStone(*g, g->MouseX, g->MouseY, colours[k]);
+      g->Objects.Depth[g->Carried[k]] = kCarriedDepth;
+    }
+  }
+
+  void Pointer(int x, int y, bool left_down) {
+    g->MouseX = x;
+    g->MouseY = y;
+    g->LeftDown = left_down;
+  }
+
+  // One game frame as the frame loop runs it, minus the drawing.
+  void Frame() {
+    g->SpawnCursor = kSlotCount;
+    ClearTextLayer(*g);
+    g->LightCount = 0;
+    if (g->ScreenState == 1) UpdateGameScreen(*g);
+    if (g->ScreenState == 1) UpdateCarriedStones(*g);
+    StepObjects(*g, nullptr);
+    StepScreenShake(*g);
+    PlaySoundCues(*g, platform);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+
+  bool TextPut(const std::string& text) const {
+    return std::any_of(g->TextsPut.begin(), g->TextsPut.end(),
+                       [&](const mx::TextPut& t) { return t.text == text; });
+  }
+
+  const mx::TextPut* FindText(const std::string& text) const {
+    for (const mx::TextPut& t : g->TextsPut) {
+      if (t.text == text) return &t;
+    }
+    return nullptr;
+  }
+
+  bool CuePlayed(int cue) const {
+    return std::any_of(g->SoundsPlayed.begin(), g->SoundsPlayed.end(),
+                       [&](const SoundPlayed& s) { return s.cue == cue; });
+  }
+
+  int CountObjects(int group, int index) const {
+    int n = 0;
+    for (int s = 1; s <= kSlotCount; ++s) {
+      n += g->Objects.InUse[s] > 0 && g->Objects.BitmapGroup[s] == group &&
+           g->Objects.BitmapIndex[s] == index;
+    }
+    return n;
+  }
+
+  std::unique_ptr<Game> g = std::make_unique<Game>();
+  HeadlessPlatform platform;
+};
+
+}  // namespace mx::testing
