@@ -1,0 +1,110 @@
+#include "screens/highscore_entry.h"
+
+#include <string>
+
+#include "display/floor.h"
+#include "display/text_layer.h"
+#include "screens/exit_confirm.h"
+#include "screens/score_file.h"
+
+namespace mx {
+
+namespace {
+
+constexpr int kLetters = 26;
+constexpr int kHoverBrightness = 128;
+
+// A result equal to a stored one goes below it.
+int EarnedPlace(const Game& g) {
+  int place = 0;
+  for (int k = kPlaces; k >= 1; --k) {
+    if (g.Scores.WinnerPoints[g.GameType][k] < g.Points) place = k;
+  }
+  return place;
+}
+
+void InsertResult(Game& g) {
+  const int place = EarnedPlace(g);
+  auto& names = g.Scores.WinnerName[g.GameType];
+  auto& points = g.Scores.WinnerPoints[g.GameType];
+  if (place >= 1 && place <= kPlaces) {
+    for (int k = kPlaces; k >= place + 1; --k) {
+      names[k] = names[k - 1];
+      points[k] = points[k - 1];
+    }
+    names[place] = UnnamedWinner();
+    points[place] = g.Points;
+  }
+  if (place > 0) g.EntryPlaceFixed = true;
+  g.EntryPlace = place;
+}
+
+void DrawCongratulation(Game& g) {
+  const std::string place = std::to_string(g.EntryPlace);
+  const std::string points = std::to_string(g.Points) + " PUNKTE";
+  PutText(g, 80, 60, 2, 0, "HIGHSCORE - NEUER " + place + ". PLATZ !");
+  if (g.EntryPlace == 1) {
+    PutText(g, 80, 120, 3, 0, "1. PLATZ");
+    PutText(g, 80, 180, 3, 0, points);
+  }
+  if (g.EntryPlace >= 2 && g.EntryPlace <= kPlaces) {
+    PutText(g, 80, 100, 2, 0, "GRATULIERE, SIE D\xDCRFEN SICH F\xDCR");
+    PutText(g, 80, 120, 2, 0, "DEN " + place + ". PLATZ EINTRAGEN !");
+    PutText(g, 80, 160, 2, 0, points);
+  }
+  PutText(g, 80, 240, 2, 0, "BITTE AUF BUCHSTABEN KLICKEN.");
+  PutText(g, 80, 260, 2, 0, "<NEU>  : EINGABE KORRIGIEREN");
+  PutText(g, 80, 280, 2, 0, "<ENTER>: EINGABE BEST\xC4TIGEN");
+  PutText(g, 80, 320, 2, kHoverBrightness, "      _______");
+  PutText(g, 80, 320, 2, 0, "NAME: " + g.EntryName);
+}
+
+// All bounds strict: the pixel column between two letters belongs to neither.
+bool LetterHovered(const Game& g, int x) {
+  const int shifted = g.MouseX - 15;
+  return x < shifted && shifted < x + 20 && 360 < g.MouseY && g.MouseY < 380;
+}
+
+void LetterGrid(Game& g) {
+  for (int k = 0; k < kLetters; ++k) {
+    const int x = 80 + 20 * k;
+    const char letter = static_cast<char>('A' + k);
+    const bool hovered = LetterHovered(g, x);
+    if (hovered && g.Clicked && g.EntryNameLength < kMaxEntryName) {
+      ++g.EntryNameLength;
+      g.EntryName += letter;
+    }
+    PutText(g, x, 360, 2, hovered ? kHoverBrightness : 0, std::string(1, letter));
+  }
+}
+
+}  // namespace
+
+void HighscoreEntryScreen(Game& g) {
+  AddLight(g, 120, 120, 3.0);
+  AddLight(g, 580, 120, 3.0);
+  AddLight(g, 120, 480, 3.0);
+  AddLight(g, 580, 480, 3.0);
+  if (!g.EntryPlaceFixed) InsertResult(g);
+  DrawCongratulation(g);
+  LetterGrid(g);
+  PutText(g, 130, 450, 3, 0, "GAME OVER");
+}
+
+void ClearEntryName(Game& g) {
+  g.EntryNameLength = 0;
+  g.EntryName = "";
+}
+
+void ConfirmEntry(Game& g) {
+  // ENTER held as the game ends reaches here before the entry screen has placed the result;
+  // storing it then would lose it, so wait for the next frame, when it has its place.
+  if (!g.EntryPlaceFixed) return;
+  g.Scores.WinnerPoints[g.GameType][g.EntryPlace] = g.Points;
+  if (g.EntryName.empty()) g.EntryName = UnnamedWinner();
+  g.Scores.WinnerName[g.GameType][g.EntryPlace] = g.EntryName;
+  WriteScoreFile(g);
+  BuildBoardClosingConfirm(g);
+}
+
+}  // namespace mx

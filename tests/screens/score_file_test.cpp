@@ -1,0 +1,247 @@
+// The score file: its bytes, damaged files, failed writes and a write cut short.
+#include "screens/score_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "screens/highscore_entry.h"
+#include "screens_fixture.h"
+
+namespace mx {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScreensTest;
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string out;
+  for (int v : values) out += static_cast<char>(v);
+  return out;
+}
+
+// The record of an unnamed place with no points.
+const std::string kDashRecord = Bytes({1, '-', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+
+struct Place {
+  int type, place;
+  std::string name;
+  int32_t points;
+};
+
+class ScoreFileTest : public ScreensTest {
+ protected:
+  // Every place named after its game type and place, with points to match.
+  static ScoreTable Numbered() {
+    ScoreTable t;
+    for (int g = 1; g <= kGameTypes; ++g) {
+      for (int p = 1; p <= kPlaces; ++p) {
+        t.WinnerName[g][p] = {'T', static_cast<char>('0' + g), 'P', static_cast<char>('0' + p)};
+        t.WinnerPoints[g][p] = 1000 * g + p;
+      }
+    }
+    return t;
+  }
+
+  void ExpectPlaces(const std::vector<Place>& places) const {
+    for (const Place& w : places) {
+      SCOPED_TRACE(::testing::Message() << "type " << w.type << " place " << w.place);
+      EXPECT_EQ(g->Scores.WinnerName[w.type][w.place], w.name);
+      EXPECT_EQ(g->Scores.WinnerPoints[w.type][w.place], w.points);
+    }
+  }
+
+  std::string ReadReportingErrors() {
+    CaptureStderr();
+    ReadScoreFile(*g);
+    return GetCapturedStderr();
+  }
+
+  std::string WriteReportingErrors() {
+    CaptureStderr();
+    WriteScoreFile(*g);
+    return GetCapturedStderr();
+  }
+};
+
+TEST_F(ScoreFileTest, WritesTheRecordLayoutByteForByteAndReadsItBack) {
+  g->Scores.WinnerName[1][1] = "ANNA";
+  g->Scores.WinnerPoints[1][1] = 4711;
+  g->Scores.WinnerName[2][3] = "\xC4MIL";
+  g->Scores.WinnerPoints[2][3] = -2;
+  g->Scores.WinnerName[8][5] = "LANGERNAME";
+  g->Scores.WinnerPoints[8][5] = 0x01020304;
+  g->Scores.WinnerName[4][2] = "";
+  g->Scores.WinnerPoints[4][2] = 2147483647;
+
+  std::string expected;
+  for (int r = 0; r <= 60; ++r) expected += r % 8 < 5 ? kDashRecord : std::string(16, '\0');
+  expected.replace(16 * 0, 16,
+                   Bytes({4, 'A', 'N', 'N', 'A', 0, 0, 0, 0, 0, 0, 0, 0x67, 0x12, 0, 0}));
+  expected.replace(16 * 10, 16,
+                   Bytes({4, 0xC4, 'M', 'I', 'L', 0, 0, 0, 0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}));
+  expected.replace(16 * 25, 16,
+                   Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F}));
+  expected.replace(16 * 60, 16,
+                   Bytes({8, 'L', 'A', 'N', 'G', 'E', 'R', 'N', 'A', 0, 0, 0, 4, 3, 2, 1}));
+  ASSERT_EQ(expected.size(), 976u);
+
+  EXPECT_EQ(WriteReportingErrors(), "");
+  EXPECT_EQ(FileBytes("vodid.dat"), expected);
+  EXPECT_FALSE(fs::exists(PathOf("vodid.dat.tmp")));
+
+  const ScoreTable written = g->Scores;
+  g->Scores = ScoreTable{};
+  EXPECT_EQ(ReadReportingErrors(), "");
+  for (int t = 1; t <= kGameTypes; ++t) {
+    for (int p = 1; p <= kPlaces; ++p) {
+      if (t == 8 && p == 5) continue;
+      EXPECT_EQ(g->Scores.WinnerName[t][p], written.WinnerName[t][p]) << t << " " << p;
+      EXPECT_EQ(g->Scores.WinnerPoints[t][p], written.WinnerPoints[t][p]) << t << " " << p;
+    }
+  }
+  ExpectPlaces({{8, 5, "LANGERNA", 0x01020304}});
+}
+
+TEST_F(ScoreFileTest, DamagedFilesAreReadAsFarAsTheyAreWhole) {
+  const std::string whole = EncodeScoreFile(Numbered());
+  std::string long_name = whole;
+  long_name.replace(16 * 10, 9, Bytes({255, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}));
+  std::string negative = whole;
+  negative.replace(16 * 0 + 12, 4, Bytes({0x85, 0xFF, 0xFF, 0xFF}));
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // nullopt: no file
+    std::string message;               // after "miralux3: PATH: "; empty: nothing said
+    std::vector<Place> places;
+  };
+  const std::vector<Case> cases = {
+      {"missing", std::nullopt, "", {{1, 1, "-", 0}, {8, 5, "-", 0}}},
+      {"empty", "", "0 bytes, expected 976; read 0 whole records", {{1, 1, "-", 0}}},
+      {"one byte",
+       whole.substr(0, 1),
+       "1 byte, expected 976; read 0 whole records",
+       {{1, 1, "-", 0}, {3, 3, "-", 0}}},
+      {"975 bytes",
+       whole.substr(0, 975),
+       "975 bytes, expected 976; read 60 whole records",
+       {{1, 1, "T1P1", 1001}, {8, 4, "T8P4", 8004}, {8, 5, "-", 0}}},
+      {"977 bytes",
+       whole + "X",
+       "977 bytes, expected 976; read 61 whole records and ignored the rest",
+       {{1, 1, "T1P1", 1001}, {8, 5, "T8P5", 8005}}},
+      {"length byte 255",
+       long_name,
+       "name length above 8 in 1 record, cut to 8",
+       {{2, 3, "ABCDEFGH", 2003}, {2, 4, "T2P4", 2004}}},
+      {"negative points", negative, "", {{1, 1, "T1P1", -123}, {1, 2, "T1P2", 1002}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(g->ScoreFilePath);
+    if (c.bytes) WriteFile("vodid.dat", *c.bytes);
+    g->Scores = Numbered();  // what was in memory before must not survive
+    const std::string said = ReadReportingErrors();
+    EXPECT_EQ(said,
+              c.message.empty() ? "" : "miralux3: " + g->ScoreFilePath + ": " + c.message + "\n");
+    ExpectPlaces(c.places);
+  }
+}
+
+TEST_F(ScoreFileTest, FolderInsteadOfTheFileGivesAnEmptyTable) {
+  fs::create_directory(g->ScoreFilePath);
+  g->Scores = Numbered();
+  const std::string said = ReadReportingErrors();
+  EXPECT_NE(said.find(g->ScoreFilePath + ": is a folder"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+  ExpectPlaces({{1, 1, "-", 0}, {8, 5, "-", 0}});
+}
+
+// ENTER with a file that cannot be written: one line, the game goes on, the winner stays in
+// memory, an old file stays as it was, and a later write succeeds.
+TEST_F(ScoreFileTest, FailedWriteKeepsTheGameAndTheOldFile) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string folder;  // a folder standing where a file must go; empty: none
+    bool old_file;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"folder at the temporary file", "vodid.dat", "vodid.dat.tmp", true, "cannot write"},
+      {"folder at the file", "vodid.dat", "vodid.dat", false, "cannot replace"},
+      {"missing folder", "no-such-folder/vodid.dat", "", false, "cannot write"},
+  };
+  const std::string old_bytes = EncodeScoreFile(Numbered());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    g->ScoreFilePath = PathOf(c.path);
+    if (c.old_file) WriteFile(c.path, old_bytes);
+    if (!c.folder.empty()) fs::create_directory(dir_ / c.folder);
+
+    g->Scores = Numbered();
+    g->ScreenState = 4;
+    g->EntryPlace = 2;
+    g->EntryPlaceFixed = true;
+    g->Points = 5555;
+    g->EntryName = "NEU";
+    CaptureStderr();
+    ConfirmEntry(*g);
+    const std::string said = GetCapturedStderr();
+    EXPECT_EQ(said.rfind("miralux3: " + g->ScoreFilePath + ": " + c.says, 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(g->ScreenState, 1);
+    EXPECT_FALSE(g->QuitRequested);
+    EXPECT_EQ(g->Scores.WinnerName[3][2], "NEU");
+    EXPECT_EQ(g->Scores.WinnerPoints[3][2], 5555);
+    if (c.old_file) {
+      EXPECT_EQ(FileBytes(c.path), old_bytes);
+    }
+    if (!c.folder.empty()) {
+      EXPECT_TRUE(fs::is_directory(dir_ / c.folder));
+    }
+    if (c.folder != c.path + ".tmp") {
+      EXPECT_FALSE(fs::exists(g->ScoreFilePath + ".tmp")) << "the temporary file is cleaned up";
+    }
+
+    if (!c.folder.empty()) fs::remove(dir_ / c.folder);
+    fs::create_directories(fs::path(g->ScoreFilePath).parent_path());
+    EXPECT_EQ(WriteReportingErrors(), "");
+    EXPECT_EQ(FileBytes(c.path), EncodeScoreFile(g->Scores));
+  }
+}
+
+// A crash between writing the new file and renaming it over the old one.
+TEST_F(ScoreFileTest, WriteCutShortBeforeTheRenameLeavesTheOldFile) {
+  g->Scores = Numbered();
+  ASSERT_EQ(WriteReportingErrors(), "");
+  const std::string old_bytes = FileBytes("vodid.dat");
+
+  ScoreTable newer = Numbered();
+  newer.WinnerName[3][1] = "NEUER";
+  newer.WinnerPoints[3][1] = 99999;
+  ASSERT_EQ(WriteScoreTemp(g->ScoreFilePath, newer), "");  // and then the machine stops
+  EXPECT_EQ(FileBytes("vodid.dat"), old_bytes);
+  EXPECT_EQ(FileBytes("vodid.dat.tmp"), EncodeScoreFile(newer));
+
+  EXPECT_EQ(ReadReportingErrors(), "");
+  ExpectPlaces({{3, 1, "T3P1", 3001}});
+
+  // The next run writes over the leftover, damaged or not.
+  WriteFile("vodid.dat.tmp", "half a fi");
+  g->Scores = newer;
+  EXPECT_EQ(WriteReportingErrors(), "");
+  EXPECT_EQ(FileBytes("vodid.dat"), EncodeScoreFile(newer));
+  EXPECT_FALSE(fs::exists(PathOf("vodid.dat.tmp")));
+}
+
+}  // namespace
+}  // namespace mx
