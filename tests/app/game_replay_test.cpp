@@ -143,7 +143,12 @@ TEST_F(GameReplay, SlideThenDoubledExplosion) {
   EXPECT_EQ(Count(kExplosion + 1, "EXPLOD.:3"), 1);
   EXPECT_EQ(Count(kExplosion + 1, "KILLS  :1"), 1);
   EXPECT_EQ(Count(kExplosion + 1, "STEINE :0"), 1);
-  EXPECT_EQ(Count(kExplosion + 1, "     21"), 1);
+  // The points line; place 5 of the winners table shows the same 21 at (700, 515).
+  const auto& texts = At(kExplosion + 1).texts;
+  auto points_line = std::find_if(texts.begin(), texts.end(),
+                                  [](const TextPut& p) { return p.x == 700 && p.y == 320; });
+  ASSERT_NE(points_line, texts.end());
+  EXPECT_EQ(points_line->text, "     21");
 }
 
 TEST_F(GameReplay, FullStorageEndsTheGameWithoutAnEntry) {
