@@ -107,8 +107,10 @@ TEST(ButtonPictures, TheSixFacesDiffer) {
 }
 
 TEST(FieldPictures, RimsAroundAnOpenMiddleAndTheHighlightIsBrightest) {
+  // Brightness climbs from the colour rims to the top fields, which the help calls the bright
+  // ones, to the highlight.
   const Surface s = Load("steine/felderm.bmp", kBlack565);
-  double brightest_other = 0, highlight = 0;
+  double brightest_colour = 0, brightest_other = 0, highlight = 0, top_field = 0;
   for (int row = 1; row <= 8; ++row) {
     SCOPED_TRACE(row);
     const Rect r = CellOf(4, 1, 1, row);
@@ -118,11 +120,12 @@ TEST(FieldPictures, RimsAroundAnOpenMiddleAndTheHighlightIsBrightest) {
     EXPECT_TRUE(Opaque(s, r.left + 1, r.top + 13));     // left corner
     EXPECT_FALSE(Opaque(s, r.left + 14, r.top + 13));   // a stone under it shows
     const double b = MeanOf(s, r).brightness;
-    if (row == 7)
-      highlight = b;
-    else
-      brightest_other = std::max(brightest_other, b);
+    if (row == 7) highlight = b;
+    if (row == 8) top_field = b;
+    if (row <= 6) brightest_colour = std::max(brightest_colour, b);
+    if (row != 7) brightest_other = std::max(brightest_other, b);
   }
+  EXPECT_GT(top_field, brightest_colour * 1.15);
   EXPECT_GT(highlight, brightest_other * 1.2);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 constexpr Vec2 kCentre{32.0f, 24.0f};
-constexpr float kBezel = 3.2f;
+constexpr float kBezel = 4.2f;
 
 enum class Press { Idle = 1, Hover = 2, Pressed = 3 };
 
@@ -50,14 +50,16 @@ float Panel(Vec2 p) {
   return SdRoundBox(p, kCentre, 30.5f, 22.5f, 7.0f);
 }
 
+// Dark, calm faces so that the small green labels read on every one; the colour that tells the
+// buttons apart sits in the bezel.
 const Face kFaces[7] = {
     {},
-    {{122, 30, 28}, {255, 120, 80}, &Rounded, false},    // EXIT, START
-    {{30, 54, 126}, {110, 170, 255}, &Squarish, false},  // ENDE, ENTER
-    {{82, 40, 116}, {210, 130, 255}, &Octagon, false},   // NEU
-    {{104, 78, 34}, {255, 210, 110}, &Plate, false},     // spare
-    {{28, 80, 88}, {110, 255, 235}, &Capsule, false},    // SPIEL, HILFE, INFO, JA, NEIN
-    {{58, 62, 72}, {150, 255, 150}, &Panel, true},       // SOUND, LICHT
+    {{64, 30, 30}, {255, 96, 70}, &Rounded, false},    // EXIT, START
+    {{26, 36, 70}, {90, 150, 255}, &Squarish, false},  // ENDE, ENTER
+    {{44, 28, 62}, {200, 120, 255}, &Octagon, false},  // NEU
+    {{62, 50, 28}, {255, 196, 80}, &Plate, false},     // spare
+    {{22, 52, 56}, {80, 230, 220}, &Capsule, false},   // SPIEL, HILFE, INFO, JA, NEIN
+    {{44, 48, 56}, {140, 240, 140}, &Panel, true},     // SOUND, LICHT
 };
 
 float DisplayDistance(Vec2 p) {
@@ -72,16 +74,21 @@ Vec2 Outward(const Face& f, Vec2 p) {
   return len > 0 ? g * (1 / len) : Vec2{0, 0};
 }
 
-// The bezel is a bevel that faces outwards; pressed, the light seems to come from below.
+// The bezel is a bevel of metal tinted in the button's colour that faces outwards; pressed, the
+// light seems to come from below; under the pointer it glows.
 Colour BezelColour(const Face& f, Vec2 p, float depth, Press press) {
   const Vec2 n = Outward(f, p);
   float facing = Dot(n, {-0.6f, -0.8f});
   if (press == Press::Pressed) facing = -facing;
   const float slope = 1 - depth / kBezel;  // steeper at the outer edge
-  Colour metal = Colour{120, 126, 138} * (0.7f + 0.55f * facing * slope);
+  const Colour tint = Mix(Colour{124, 130, 142}, f.accent, 0.5f);
+  Colour metal = tint * (0.74f + 0.62f * facing * (0.35f + 0.65f * slope));
+  // A bright line along the crest of the bevel where it faces the light.
+  const float crest = std::clamp(1 - std::abs(depth - 1.5f) / 0.8f, 0.0f, 1.0f);
+  metal = Mix(metal, Colour{255, 255, 255}, 0.35f * crest * std::max(0.0f, facing));
   if (press == Press::Hover) {
-    const float glow = std::clamp(1 - std::abs(depth - 1.6f) / 1.4f, 0.0f, 1.0f);
-    metal = Mix(metal, f.accent, 0.85f * glow);
+    const float glow = std::clamp(1 - std::abs(depth - 2.0f) / 2.0f, 0.0f, 1.0f);
+    metal = Mix(metal, Mix(f.accent, Colour{255, 255, 255}, 0.3f), 0.9f * glow);
   }
   return metal;
 }
@@ -90,7 +97,11 @@ Colour FaceColour(const Face& f, Vec2 p, float depth, Press press) {
   const float v = p.y / kHeight;
   Colour c = f.face * (1.18f - 0.4f * v);
   c = c * (0.95f + 0.1f * TilingFbm(p.x, p.y * 3, 64, 8, 2, 7));  // faint brushing
-  if (press == Press::Hover) c = c * 1.4f;
+  if (press == Press::Hover) {
+    // Lit from inside: brighter, with the accent glowing in along the bezel.
+    const float rim_glow = std::clamp(1 - (depth - kBezel) / 5.0f, 0.0f, 1.0f);
+    c = Mix(c * 1.25f, f.accent, 0.3f * rim_glow * rim_glow);
+  }
   if (press == Press::Pressed) {
     c = c * 0.62f;
     // The raised rim throws a shadow onto the sunk face at the upper left.
@@ -98,8 +109,8 @@ Colour FaceColour(const Face& f, Vec2 p, float depth, Press press) {
     const Vec2 n = Outward(f, p);
     c = c * (1 - 0.45f * shade * std::max(0.0f, Dot(n, {-0.6f, -0.8f})));
   } else {
-    // A soft gloss over the upper half.
-    const float gloss = SmoothStep(0.52f, 0.2f, v) * 0.16f;
+    // A soft gloss over the top, clear of the label.
+    const float gloss = SmoothStep(0.38f, 0.08f, v) * 0.2f;
     c = Mix(c, Colour{255, 255, 255}, press == Press::Hover ? gloss * 1.3f : gloss);
   }
   if (f.display) {

@@ -73,6 +73,7 @@ void PaintScreen(Canvas& c, Box b, float radius) {
     // A faint reflection across the upper left of the glass.
     const float sheen = std::clamp(1 - ((p.x - b.left) + 2 * (p.y - b.top)) / 90, 0.0f, 1.0f);
     glass = glass + Colour{14, 22, 24} * (sheen * 0.6f);
+    if (y % 2 == 1) glass = glass * 0.8f;  // the fine lines of a display tube
     const float depth = -d;
     if (depth < 2.5f) {
       const float facing = Dot(Outward(shape, p), kLight);

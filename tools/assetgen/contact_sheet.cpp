@@ -79,8 +79,8 @@ Canvas DrawContactSheet() {
                                   {2, 590, 30, 4, "FONT1"},        {3, 10, 240, 2, "FONT2GRUEN"},
                                   {5, 320, 240, 2, "FONT5"},       {4, 630, 240, 1, "FONT3"},
                                   {6, 10, 520, 2, "FLIESENM"},     {7, 10, 1110, 1, "LAYOUT2"},
-                                  {8, 830, 1110, 1, "KNOEPFE2"},   {9, 920, 1110, 3, "FELDERM"},
-                                  {10, 1020, 1110, 4, "SCHATTEN"}, {11, 1140, 1110, 4, "STEINEM"},
+                                  {8, 830, 1110, 1, "KNOEPFE2"},   {9, 980, 1110, 3, "FELDERM"},
+                                  {10, 1120, 1110, 4, "SCHATTEN"}, {11, 1270, 1110, 4, "STEINEM"},
                                   {12, 1530, 30, 1, "EXPL"}};
   for (const Placement& p : placements) {
     Label(sheet, font, p.x, p.y - 20, p.label);

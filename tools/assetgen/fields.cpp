@@ -16,69 +16,93 @@ constexpr int kHeight = 26;
 // left and right, 28 wide, tiles that grid; the outer edge stays a little inside so that
 // neighbouring rims keep a seam.
 constexpr Vec2 kCentre{14.0f, 13.0f};
-constexpr float kOuter = 11.6f;
-constexpr float kInner = 8.1f;
+constexpr float kOuter = 11.85f;
+constexpr float kInner = 7.9f;
+constexpr float kRim = kOuter - kInner;
 
 enum class Look { Colour, Highlight, TopField };
 
-float RimDistance(Vec2 p) {
-  return SdHexFlatTop(p, kCentre, kOuter);
-}
-float HoleDistance(Vec2 p) {
-  return SdHexFlatTop(p, kCentre, kInner);
-}
-
-Vec2 Outward(Vec2 p) {
-  const float e = 0.25f;
-  Vec2 g{RimDistance(p + Vec2{e, 0}) - RimDistance(p - Vec2{e, 0}),
-         RimDistance(p + Vec2{0, e}) - RimDistance(p - Vec2{0, e})};
-  const float len = Length(g);
-  return len > 0 ? g * (1 / len) : Vec2{0, 0};
+// The rim is cut like a gem: six flat facets sloping outwards from a ridge, six sloping into
+// the hole. Each pair of facets faces one of the six directions of the hexagon's sides.
+Vec2 SideNormal(Vec2 p) {
+  const Vec2 d = p - kCentre;
+  constexpr float kCos30 = 0.8660254f;
+  const Vec2 normals[6] = {{0, -1},        {0, 1},           {kCos30, -0.5f},
+                           {kCos30, 0.5f}, {-kCos30, -0.5f}, {-kCos30, 0.5f}};
+  Vec2 best = normals[0];
+  for (const Vec2& n : normals)
+    if (Dot(d, n) > Dot(d, best)) best = n;
+  return best;
 }
 
-// The rim is a rounded bead: its outer half faces away from the middle, its inner half towards.
-float BeadLight(Vec2 p, float across) {
-  const Vec2 n = Outward(p) * (0.85f * (1 - 2 * across));
-  const float nz = std::sqrt(std::max(0.0f, 1 - Dot(n, n)));
-  return std::max(0.0f, n.x * -0.5f + n.y * -0.62f + nz * 0.6f);
+// How squarely a surface of outward normal n faces the light, which falls from the upper left.
+float Facing(Vec2 n) {
+  return Dot(n, {-0.6f, -0.8f});
 }
 
-// A small arrow on the top edge of a top field, pointing into it.
-float ArrowDistance(Vec2 p) {
-  return SdPolygon(p, {{10.5f, 1.8f}, {17.5f, 1.8f}, {14.0f, 5.6f}});
-}
+struct RimStyle {
+  Colour base;   // the outer facets
+  Colour inner;  // the facets that fall into the hole
+  Colour outline;
+  float outer_gain, outer_slope;  // brightness of the outer facets: gain + slope * facing
+  float inner_gain, inner_slope;  // the same for the facets that fall into the hole
+  float ridge_shine;              // white added on the lit part of the ridge
+};
 
-Colour RimColour(Look look, int colour, Vec2 p, float across) {
-  const float light = BeadLight(p, across);
-  const float shine = std::pow(light, 8.0f);
+RimStyle StyleOf(Look look, int colour) {
   switch (look) {
     case Look::Colour: {
-      const Colour base = StoneColour(colour);
-      return Mix(base * (0.3f + 0.95f * light), Colour{255, 255, 255}, 0.45f * shine);
+      const Colour c = StoneColour(colour);
+      return {c, c, c * 0.3f, 0.9f, 0.45f, 0.62f, 0.3f, 0.55f};
     }
-    case Look::Highlight: {
-      const Colour hot = Mix(Colour{255, 236, 150}, Colour{255, 255, 255}, light);
-      return hot * (0.8f + 0.25f * light);
-    }
-    case Look::TopField: {
-      Colour c =
-          Mix(Colour{150, 158, 172} * (0.35f + 0.9f * light), Colour{255, 255, 255}, 0.4f * shine);
-      return Mix(c, Colour{120, 255, 140}, Coverage(ArrowDistance(p)) * 0.9f);
-    }
+    case Look::Highlight:
+      return {{255, 242, 170}, {255, 196, 70}, {255, 214, 110}, 1.15f, 0.12f, 1.02f, 0.1f, 0.9f};
+    case Look::TopField:
+      return {{184, 200, 214}, {170, 190, 206}, {52, 62, 76}, 0.94f, 0.34f, 0.7f, 0.24f, 0.7f};
   }
   return {};
 }
 
+// A chevron on the top facets of a top field, pointing down into it: stones go in here.
+float ChevronDistance(Vec2 p) {
+  return SdPolygon(p, {{8.2f, 0.8f}, {19.8f, 0.8f}, {14.0f, 6.6f}});
+}
+
+Colour RimColour(Look look, const RimStyle& s, Vec2 p, float depth) {
+  const Vec2 n = SideNormal(p);
+  const float ridge = kRim * 0.45f;  // the outer facets are a little narrower than the inner
+  Colour c;
+  if (depth < ridge) {
+    c = s.base * (s.outer_gain + s.outer_slope * Facing(n));
+    // A sharp light line where the lit outer facets meet the ridge.
+    const float line = std::clamp(1 - std::abs(depth - ridge + 0.35f) / 0.7f, 0.0f, 1.0f);
+    c = Mix(c, Colour{255, 255, 255}, s.ridge_shine * line * std::max(0.0f, Facing(n)));
+  } else {
+    c = s.inner * (s.inner_gain + s.inner_slope * Facing(n * -1.0f));
+  }
+  if (look == Look::TopField) {
+    const float d = ChevronDistance(p);
+    const Colour green{90, 250, 120};
+    c = Mix(c, s.outline, Coverage(d - 0.8f) * 0.7f);
+    c = Mix(c, green * (0.85f + 0.25f * Facing(n)), Coverage(d));
+  }
+  return c;
+}
+
 void DrawField(Canvas& out, int top, Look look, int colour) {
-  const Colour outline = look == Look::Highlight ? Colour{120, 90, 20} : Colour{14, 14, 20};
+  const RimStyle style = StyleOf(look, colour);
+  // The hole's own edge is dark: the stone lies a little below the rim.
+  const Colour lip = style.outline * 0.7f;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const Vec2 p{x + 0.5f, y + 0.5f};
-      const float outer = RimDistance(p), hole = HoleDistance(p);
+      const float outer = SdHexFlatTop(p, kCentre, kOuter);
+      const float hole = SdHexFlatTop(p, kCentre, kInner);
       if (outer >= 0 || hole <= 0) continue;  // outside, or the open middle
-      const float across = std::clamp(-outer / (kOuter - kInner), 0.0f, 1.0f);
-      const float edge = std::min(Coverage(outer + 0.9f), Coverage(-hole + 0.9f));
-      const Colour c = Mix(outline, RimColour(look, colour, p, across), edge);
+      const float depth = -outer;
+      Colour c = RimColour(look, style, p, depth);
+      c = Mix(style.outline, c, Coverage(outer + 0.7f));
+      c = Mix(lip, c, 0.4f + 0.6f * Coverage(-hole + 0.6f));
       out.at(x, top + y) = KeepOffBlack(ToRgb(c));
     }
   }

@@ -92,7 +92,7 @@ Colour CheckerTiles(int x, int y) {
   const bool cream = (x / 10 + y / 10) % 2 == 0;
   const int lx = x % 10, ly = y % 10;
   if (lx == 9 || ly == 9) return {72, 70, 66};
-  Colour c = cream ? Colour{205, 196, 168} : Colour{62, 98, 155};
+  Colour c = cream ? Colour{168, 160, 138} : Colour{58, 86, 134};
   c = c * (1.06f - 0.012f * (lx + ly));  // glaze catches the light at the upper left
   if (lx == 0 || ly == 0) return c * 1.15f;
   if (lx == 8 || ly == 8) return c * 0.8f;
@@ -245,15 +245,18 @@ Colour Sand(int x, int y) {
 
 Colour RustPlates(int x, int y) {
   const float px = x + 0.5f, py = y + 0.5f;
-  const float rust = Fbm(px, py, 3, 4, 131);
-  Colour c = Mix(Colour{112, 114, 116}, Colour{150, 78, 36},
-                 std::clamp((rust - 0.38f) * 2.4f, 0.0f, 0.9f));
-  c = c * (0.86f + 0.22f * Fbm(px, py, 8, 2, 132));
-  if (y == 9) return c * 0.35f;  // seam between two plates
-  if (y == 10) return c * 1.2f;
+  // Rust creeps out from the seam between the plates and from the rivets, and is patchy
+  // elsewhere, so that the tile's repeat does not show as a grid of spots.
+  const float seam = std::exp(-std::abs(py - 9.5f) / 2.5f);
   const int rx = x % 5;
   const bool rivet_row = y == 2 || y == 6 || y == 13 || y == 17;
-  if (rivet_row && rx == 2) return Colour{196, 190, 180};
+  const float patches = Fbm(px, py, 4, 4, 131);
+  const float rust = std::clamp((patches - 0.5f) * 2.2f + 0.55f * seam, 0.0f, 0.75f);
+  Colour c = Mix(Colour{108, 112, 116}, Colour{138, 74, 38}, rust);
+  c = c * (0.86f + 0.2f * Fbm(px, py, 10, 2, 132));
+  if (y == 9) return c * 0.35f;
+  if (y == 10) return c * 1.2f;
+  if (rivet_row && rx == 2) return Colour{176, 172, 164};
   if (rivet_row && rx == 3) return c * 0.55f;
   return c;
 }

@@ -1,8 +1,5 @@
 #include "assetgen/shadows.h"
 
-#include <algorithm>
-
-#include "assetgen/noise.h"
 #include "assetgen/shapes.h"
 
 namespace mx::assetgen {
@@ -13,17 +10,29 @@ constexpr int kSize = 27;
 // The game puts a shadow's middle 10 pixels right of and below its cell's middle; 27 / 2
 // rounds down, so the shape is centred on (13, 13).
 constexpr Vec2 kCentre{13.0f, 13.0f};
-constexpr float kOuter = 11.6f;
-constexpr float kSoftness = 1.2f;
+constexpr float kCellApothem = 11.6f;
+// A stone's shadow lies closer to it than its field's: the ball rests on the floor.
+constexpr Vec2 kBallCentre{10.0f, 10.0f};
+constexpr float kBallRadius = 10.5f;
 
-// How much of the floor a shadow hides at p: a little under an empty cell, half of it under a
-// cell holding a stone; one pixel of rim at half that, so the edge looks soft.
-float Density(int state, Vec2 p) {
-  const float d = SdHexFlatTop(p, kCentre, kOuter);
-  const float full = state == 1 ? 0.26f : 0.52f;
-  if (d < -kSoftness) return full;
-  if (d < 0) return full * 0.5f;
-  return 0;
+// Shadows are copied, not blended, so they darken by leaving out pixels. The fields lie 21 or
+// 42 pixels apart across and 12 or 24 down: a pattern that repeats every 3 pixels across and
+// every 2 down lands the same way on every field, so overlapping shadows merge into one even
+// shade instead of filling each other's gaps. Every other line under a cell; under a stone, also
+// two pixels of three on the lines between.
+bool Lines(int y) {
+  return y % 2 == 0;
+}
+bool DenseLines(int x, int y) {
+  return Lines(y) || x % 3 != 0;
+}
+
+bool Shaded(int state, int x, int y) {
+  const Vec2 p{x + 0.5f, y + 0.5f};
+  const bool under_cell = SdHexFlatTop(p, kCentre, kCellApothem) < 0;
+  if (state == 1) return under_cell && Lines(y);
+  const bool under_ball = SdCircle(p, kBallCentre, kBallRadius) < 0;
+  return (under_ball && DenseLines(x, y)) || (under_cell && Lines(y));
 }
 
 }  // namespace
@@ -35,7 +44,7 @@ Canvas DrawShadows() {
     const int top = (state - 1) * kSize;
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x)
-        if (Density(state, {x + 0.5f, y + 0.5f}) > Bayer4(x, y)) out.at(x, top + y) = kShade;
+        if (Shaded(state, x, y)) out.at(x, top + y) = kShade;
   }
   return out;
 }
