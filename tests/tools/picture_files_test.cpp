@@ -24,6 +24,11 @@ struct FileCase {
   int clear_x, clear_y;  // a pixel the picture leaves out
 };
 
+// So failures and test listings name the file instead of dumping the case's bytes.
+void PrintTo(const FileCase& c, std::ostream* os) {
+  *os << c.path;
+}
+
 // Sizes follow from the cell layouts the game cuts the pictures by.
 constexpr FileCase kFiles[] = {
     {"schriftz/font1gruen.bmp", 70, 42, KeyColour::Magenta, 0, 0},
