@@ -32,7 +32,7 @@ int ColourBelowLanding(const ObjectTable& o, int top) {
   return below > 0 ? o.Variant[o.HeldStone[below]] : 0;
 }
 
-int BestTopField(const Game& g) {
+int BestTopField(const World& g) {
   const ObjectTable& o = g.Objects;
   const int bottom_colour = o.Variant[g.Carried[3]];
   int best = 0, best_score = 0;
@@ -49,7 +49,7 @@ int BestTopField(const Game& g) {
   return best;
 }
 
-int LeftmostFullRow(const Game& g) {
+int LeftmostFullRow(const World& g) {
   for (int r = 1; r <= kStorageRows; ++r) {
     if (g.Storage[r][1] > 0) return r;
   }
@@ -62,7 +62,7 @@ PlayerIntent Toward(int x, int y, bool left_down) {
 
 }  // namespace
 
-PlayerIntent ChooseIntent(const Game& g) {
+PlayerIntent ChooseIntent(const World& g) {
   if (g.ScreenState != 1 || !g.GameRunning || g.GameOver) return Toward(kStartX, kStartY, true);
   if (g.Carried[1] > 0) {
     const int top = BestTopField(g);
@@ -74,7 +74,7 @@ PlayerIntent ChooseIntent(const Game& g) {
   return Toward(StorageRowX(row), StorageCellY(2), true);
 }
 
-std::vector<InputEvent> ComputerPlayerEvents(const Game& g) {
+std::vector<InputEvent> ComputerPlayerEvents(const World& g) {
   std::vector<InputEvent> events;
   if (g.FrameCount <= kLoadingTick) return events;
   const PlayerIntent want = ChooseIntent(g);

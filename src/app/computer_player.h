@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/input_script.h"
-#include "display/game.h"
+#include "display/input.h"
+#include "display/world.h"
 
 namespace mx {
 
@@ -19,10 +19,10 @@ struct PlayerIntent {
 // Takes the leftmost full storage row, drops it onto the top field where most of it lands
 // (preferring a column whose resting stone matches the stack's bottom colour), and presses START
 // whenever no game runs.
-PlayerIntent ChooseIntent(const Game& g);
+PlayerIntent ChooseIntent(const World& g);
 
 // The events that bring the pointer and button from where they are to the intent: the pointer
 // first moves with the button up, and the button goes down only once the pointer is there.
-std::vector<InputEvent> ComputerPlayerEvents(const Game& g);
+std::vector<InputEvent> ComputerPlayerEvents(const World& g);
 
 }  // namespace mx

@@ -8,7 +8,6 @@
 #include "app/pending_file.h"
 #include "app/seed.h"
 #include "app/state_dump.h"
-#include "app/tick.h"
 #include "platform/bitmap_file.h"
 #include "platform/platform.h"
 
@@ -62,28 +61,34 @@ bool OpenOutputs(const HeadlessOptions& options, Outputs& out, std::string& erro
 
 // Ticks FrameCount up to `frames` - 1, each after the events meant for it; stops after a tick
 // that ends the program.
-bool RunTicks(Game& g, Platform& platform, int64_t frames, const std::vector<InputEvent>& events,
-              std::optional<PendingFile>& trace, std::string& error) {
+bool RunTicks(GameRun& run, Platform& platform, int64_t frames,
+              const std::vector<InputEvent>& events, std::optional<PendingFile>& trace,
+              std::string& error) {
+  World& g = run.world;
+  ScoreFileStore scores(run.settings.ScoreFilePath);
+  StderrMessages messages;
+  FrameDriver driver(run, scores, messages);
   size_t next = 0;
   while (g.FrameCount < frames) {
     const int frame = g.FrameCount;
     for (; next < events.size() && events[next].tick <= frame; ++next)
       DeliverInputEvent(g, events[next]);
-    TickResult result = RunTick(g, platform);
+    TickResult result = driver.Tick(platform);
     if (!result.ok) {
       error = result.error;
       return false;
     }
-    if (trace && !trace->Write(TraceLine(g, frame).dump() + "\n", error)) return false;
+    if (trace && !trace->Write(TraceLine(g, run.frame, frame).dump() + "\n", error)) return false;
     if (g.QuitRequested) break;
   }
   return true;
 }
 
-bool WriteResults(const Game& g, Platform& platform, Outputs& out, std::string& error) {
+bool WriteResults(const GameRun& run, Platform& platform, Outputs& out, std::string& error) {
   if (out.trace && !out.trace->Commit(error)) return false;
   if (out.dump) {
-    if (!out.dump->Write(DumpState(g).dump(2) + "\n", error) || !out.dump->Commit(error))
+    if (!out.dump->Write(DumpState(run.world, run.frame).dump(2) + "\n", error) ||
+        !out.dump->Commit(error))
       return false;
   }
   if (out.screenshot) {
@@ -97,7 +102,7 @@ bool WriteResults(const Game& g, Platform& platform, Outputs& out, std::string& 
 
 }  // namespace
 
-int RunHeadless(Game& g, const HeadlessOptions& options) {
+int RunHeadless(GameRun& run, const HeadlessOptions& options) {
   std::string error;
   InputScript script;
   if (options.input_path && !ReadInputScript(*options.input_path, script, error))
@@ -105,11 +110,11 @@ int RunHeadless(Game& g, const HeadlessOptions& options) {
   Outputs outputs;
   if (!OpenOutputs(options, outputs, error)) return Fail(error);
 
-  g.Seed = options.seed ? *options.seed : script.seed ? *script.seed : FreshSeed();
+  run.settings.Seed = options.seed ? *options.seed : script.seed ? *script.seed : FreshSeed();
   HeadlessPlatform platform;
-  if (!RunTicks(g, platform, options.frames, script.events, outputs.trace, error))
+  if (!RunTicks(run, platform, options.frames, script.events, outputs.trace, error))
     return Fail(error);
-  if (!WriteResults(g, platform, outputs, error)) return Fail(error);
+  if (!WriteResults(run, platform, outputs, error)) return Fail(error);
   return 0;
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "display/game.h"
+#include "app/frame_driver.h"
 
 namespace mx {
 
@@ -18,7 +18,8 @@ struct HeadlessOptions {
   std::optional<std::string> trace_path;
 };
 
-// Runs the ticks; returns the process exit status, printing one line to stderr on failure.
-int RunHeadless(Game& g, const HeadlessOptions& options);
+// Runs the ticks on `run` (its settings say where the files are; the seed is resolved here);
+// returns the process exit status, printing one line to stderr on failure.
+int RunHeadless(GameRun& run, const HeadlessOptions& options);
 
 }  // namespace mx

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/input_script.h"
+
 namespace mx {
 
 bool InputRecorder::Open(const std::string& path, uint64_t seed, std::string& error) {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/input_script.h"
+#include "platform/input_event.h"
 
 namespace mx {
 

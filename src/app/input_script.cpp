@@ -169,21 +169,4 @@ std::string FormatInputEvent(const InputEvent& event) {
   return line;
 }
 
-void DeliverInputEvent(Game& g, const InputEvent& event) {
-  switch (event.kind) {
-    case InputEvent::Kind::Move:
-      DXDraw1MouseMove(g, event.x, event.y);
-      break;
-    case InputEvent::Kind::Down:
-      DXDraw1MouseDown(g, event.button, event.ctrl);
-      break;
-    case InputEvent::Kind::Up:
-      DXDraw1MouseUp(g, event.button);
-      break;
-    case InputEvent::Kind::Click:
-      DXDraw1Click(g);
-      break;
-  }
-}
-
 }  // namespace mx

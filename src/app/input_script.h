@@ -14,20 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "display/game.h"
 #include "display/input.h"
 
 namespace mx {
-
-struct InputEvent {
-  enum class Kind { Move, Down, Up, Click };
-  int64_t tick = 0;
-  Kind kind = Kind::Move;
-  int x = 0;
-  int y = 0;
-  MouseButton button = MouseButton::Left;
-  bool ctrl = false;
-};
 
 struct InputScript {
   std::optional<uint64_t> seed;
@@ -41,8 +30,5 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
 
 // One line of the script format, without the newline.
 std::string FormatInputEvent(const InputEvent& event);
-
-// Hands an event to the mouse handlers of the game.
-void DeliverInputEvent(Game& g, const InputEvent& event);
 
 }  // namespace mx

@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     std::cout << mx::kUsage;
     return 0;
   }
-  auto game = std::make_unique<mx::Game>();
-  if (options.mode == mx::Options::Mode::Headless) return mx::RunHeadless(*game, options.headless);
-  game->Seed = options.seed ? *options.seed : mx::FreshSeed();
-  return mx::RunWindowed(*game, options.window);
+  auto run = std::make_unique<mx::GameRun>();
+  if (options.mode == mx::Options::Mode::Headless) return mx::RunHeadless(*run, options.headless);
+  run->settings.Seed = options.seed ? *options.seed : mx::FreshSeed();
+  return mx::RunWindowed(*run, options.window);
 }

@@ -50,7 +50,7 @@ json ObjectEntry(const ObjectTable& o, int s) {
   };
 }
 
-json Objects(const Game& g) {
+json Objects(const World& g) {
   json out = json::array();
   for (int s = 1; s <= kSlotCount; ++s)
     if (g.Objects.InUse[s] != 0) out.push_back(ObjectEntry(g.Objects, s));
@@ -69,7 +69,7 @@ json Scores(const ScoreTable& scores) {
   return out;
 }
 
-json FloatingTexts(const Game& g) {
+json FloatingTexts(const World& g) {
   json out = json::array();
   for (int k = 1; k <= kFloatingTexts; ++k) {
     const FloatingText& t = g.FloatingTexts[k];
@@ -82,20 +82,20 @@ json FloatingTexts(const Game& g) {
   return out;
 }
 
-json Lights(const Game& g) {
+json Lights(const FrameOut& f) {
   json out = json::array();
-  for (int k = 1; k <= Bounded(g.LightCount, kMaxLights); ++k) {
-    const LightSource& l = g.LightList[k];
+  for (int k = 1; k <= Bounded(f.LightCount, kMaxLights); ++k) {
+    const LightSource& l = f.LightList[k];
     out.push_back({{"X", l.X}, {"Y", l.Y}, {"Intensity", l.Intensity}});
   }
   return out;
 }
 
-json FloorTiles(const Game& g) {
+json FloorTiles(const World& g, const FrameOut& f) {
   json out = json::array();
   for (int k = 1; k <= Bounded(g.FloorTilesDrawn, kMaxFloorTiles); ++k) {
     const FloorTile& t = g.FloorTiles[k];
-    out.push_back({{"X", t.X}, {"Y", t.Y}, {"Light", t.Light}, {"Kind", t.Kind}});
+    out.push_back({{"X", t.X}, {"Y", t.Y}, {"Light", f.TileLight[k]}, {"Kind", t.Kind}});
   }
   return out;
 }
@@ -111,9 +111,9 @@ json TextCells(const TextLayer& layer) {
   return out;
 }
 
-json Texts(const Game& g) {
+json Texts(const FrameOut& f) {
   json out = json::array();
-  for (const TextPut& t : g.TextsPut)
+  for (const TextPut& t : f.TextsPut)
     out.push_back({{"x", t.x},
                    {"y", t.y},
                    {"kind", t.kind},
@@ -122,20 +122,20 @@ json Texts(const Game& g) {
   return out;
 }
 
-json SoundsPlayed(const Game& g) {
+json SoundsPlayed(const FrameOut& f) {
   json out = json::array();
-  for (const SoundPlayed& s : g.SoundsPlayed)
+  for (const SoundPlayed& s : f.SoundsPlayed)
     out.push_back({{"cue", s.cue}, {"pan", s.pan}, {"volume", s.volume}});
   return out;
 }
 
-json Storage(const Game& g) {
+json Storage(const World& g) {
   json out = json::array();
   for (int row = 1; row <= kStorageRows; ++row) out.push_back(FromFirst(g.Storage[row]));
   return out;
 }
 
-void PutScalars(const Game& g, json& out) {
+void PutScalars(const World& g, const FrameOut& f, json& out) {
   out["FrameCount"] = g.FrameCount;
   out["ScreenWidth"] = g.ScreenWidth;
   out["ScreenHeight"] = g.ScreenHeight;
@@ -170,20 +170,20 @@ void PutScalars(const Game& g, json& out) {
   out["ShakePhase"] = g.ShakePhase;
   out["FloorTileCount"] = g.FloorTileCount;
   out["FloorTilesDrawn"] = g.FloorTilesDrawn;
-  out["TextCount"] = g.Text.TextCount;
-  out["LightCount"] = g.LightCount;
+  out["TextCount"] = f.Text.TextCount;
+  out["LightCount"] = f.LightCount;
 }
 
-int ObjectsInUse(const Game& g) {
+int ObjectsInUse(const World& g) {
   return static_cast<int>(std::count_if(g.Objects.InUse.begin() + 1, g.Objects.InUse.end(),
                                         [](int16_t in_use) { return in_use != 0; }));
 }
 
 }  // namespace
 
-json DumpState(const Game& g) {
+json DumpState(const World& g, const FrameOut& f) {
   json out = json::object();
-  PutScalars(g, out);
+  PutScalars(g, f, out);
   out["RowCountdown"] = FromFirst(g.RowCountdown);
   out["Storage"] = Storage(g);
   out["Carried"] = FromFirst(g.Carried);
@@ -191,15 +191,15 @@ json DumpState(const Game& g) {
   out["Objects"] = Objects(g);
   out["ScoreTable"] = Scores(g.Scores);
   out["FloatingTexts"] = FloatingTexts(g);
-  out["Lights"] = Lights(g);
-  out["FloorTiles"] = FloorTiles(g);
-  out["TextCells"] = TextCells(g.Text);
-  out["Texts"] = Texts(g);
-  out["SoundsPlayed"] = SoundsPlayed(g);
+  out["Lights"] = Lights(f);
+  out["FloorTiles"] = FloorTiles(g, f);
+  out["TextCells"] = TextCells(f.Text);
+  out["Texts"] = Texts(f);
+  out["SoundsPlayed"] = SoundsPlayed(f);
   return out;
 }
 
-json TraceLine(const Game& g, int frame) {
+json TraceLine(const World& g, const FrameOut& f, int frame) {
   return {
       {"FrameCount", frame},
       {"ScreenState", g.ScreenState},
@@ -212,7 +212,7 @@ json TraceLine(const Game& g, int frame) {
       {"CountdownStart", g.CountdownStart},
       {"ShakeCountdown", g.ShakeCountdown},
       {"ObjectsInUse", ObjectsInUse(g)},
-      {"SoundsPlayed", SoundsPlayed(g)},
+      {"SoundsPlayed", SoundsPlayed(f)},
   };
 }
 

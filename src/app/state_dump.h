@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "display/game.h"
+#include "display/frame_out.h"
 
 namespace mx {
 
-nlohmann::json DumpState(const Game& g);
+nlohmann::json DumpState(const World& g, const FrameOut& f);
 
 // `frame` is the FrameCount the tick ran with.
-nlohmann::json TraceLine(const Game& g, int frame);
+nlohmann::json TraceLine(const World& g, const FrameOut& f, int frame);
 
 }  // namespace mx

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "display/game.h"
+#include "app/frame_driver.h"
 
 namespace mx {
 
@@ -15,6 +15,6 @@ struct WindowOptions {
 
 // Plays until the game quits or the window is closed; returns the process exit status.
 // Without a display prints one clear line to standard error and returns non-zero.
-int RunWindowed(Game& g, const WindowOptions& options);
+int RunWindowed(GameRun& run, const WindowOptions& options);
 
 }  // namespace mx

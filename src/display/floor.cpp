@@ -29,7 +29,7 @@ int RoundHalfEven(double v) {
   return static_cast<int>(std::nearbyint(v));
 }
 
-void BuildFloorTiles(Game& g) {
+void BuildFloorTiles(World& g) {
   const int kind = g.Random.Between(1, kTileKinds);
   for (int i = 1; i <= kFloorColumns; ++i) {
     for (int j = 1; j <= kFloorRows; ++j) {
@@ -38,20 +38,19 @@ void BuildFloorTiles(Game& g) {
       FloorTile& tile = g.FloorTiles[++g.FloorTileCount];
       tile.X = 20 * i + 10;
       tile.Y = 20 * j + 10;
-      tile.Light = 0;
       tile.Kind = kind;
     }
   }
 }
 
-void ComputeTileLight(Game& g, int n) {
+void ComputeTileLight(const World& g, FrameOut& out, int n) {
   if (n < 1 || n > kMaxFloorTiles) return;
-  FloorTile& tile = g.FloorTiles[n];
+  const FloorTile& tile = g.FloorTiles[n];
   // 64 bits: fifty lights sitting on a tile corner at full brightness would overflow 32.
   int64_t sum = 0;
-  const int lights = g.LightCount < kMaxLights ? g.LightCount : kMaxLights;
+  const int lights = out.LightCount < kMaxLights ? out.LightCount : kMaxLights;
   for (int k = 1; k <= lights; ++k) {
-    const LightSource& light = g.LightList[k];
+    const LightSource& light = out.LightList[k];
     const double dx = double(light.X) - tile.X;
     const double dy = double(light.Y) - tile.Y;
     const double d = std::sqrt(dx * dx + dy * dy);
@@ -60,20 +59,25 @@ void ComputeTileLight(Game& g, int n) {
   sum -= 10;
   if (sum < kDarkest) sum = kDarkest;
   if (sum > kBrightest) sum = kBrightest;
-  tile.Light = static_cast<int32_t>(sum);
+  out.TileLight[n] = static_cast<int32_t>(sum);
 }
 
-void AddLight(Game& g, int x, int y, double factor) {
+void LightFloor(const World& g, FrameOut& out) {
+  const int drawn = g.FloorTilesDrawn < kMaxFloorTiles ? g.FloorTilesDrawn : kMaxFloorTiles;
+  for (int n = 1; n <= drawn; ++n) ComputeTileLight(g, out, n);
+}
+
+void AddLight(const World& g, FrameOut& out, int x, int y, double factor) {
   // The list holds 50 lights; any further light of the same frame is dropped, so the floor is
   // lit by the first 50 and LightCount stays at 50.
-  if (g.LightCount >= kMaxLights) return;
-  LightSource& light = g.LightList[++g.LightCount];
+  if (out.LightCount >= kMaxLights) return;
+  LightSource& light = out.LightList[++out.LightCount];
   light.X = static_cast<int16_t>(x);
   light.Y = static_cast<int16_t>(y);
   light.Intensity = g.Brightness * factor / 25000.0;
 }
 
-void StepScreenShake(Game& g) {
+void StepScreenShake(World& g) {
   if (g.ShakeCountdown <= 0) return;
   g.ShakeCountdown -= 1;
   if (g.ShakeCountdown > 10) g.ShakeCountdown = 10;

@@ -2,7 +2,7 @@
 
 namespace mx {
 
-void DXDraw1MouseDown(Game& g, MouseButton button, bool ctrl) {
+void DXDraw1MouseDown(World& g, MouseButton button, bool ctrl) {
   // Ctrl with the left button is the sound switch; such a press is not a button press.
   if (ctrl) {
     if (button == MouseButton::Left) g.SoundOn = !g.SoundOn;
@@ -12,18 +12,35 @@ void DXDraw1MouseDown(Game& g, MouseButton button, bool ctrl) {
   if (button == MouseButton::Right) g.RightDown = true;
 }
 
-void DXDraw1MouseUp(Game& g, MouseButton button) {
+void DXDraw1MouseUp(World& g, MouseButton button) {
   if (button == MouseButton::Left) g.LeftDown = false;
   if (button == MouseButton::Right) g.RightDown = false;
 }
 
-void DXDraw1MouseMove(Game& g, int x, int y) {
+void DXDraw1MouseMove(World& g, int x, int y) {
   g.MouseX = x;
   g.MouseY = y;
 }
 
-void DXDraw1Click(Game& g) {
+void DXDraw1Click(World& g) {
   g.Clicked = true;
+}
+
+void DeliverInputEvent(World& g, const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::Move:
+      DXDraw1MouseMove(g, event.x, event.y);
+      break;
+    case InputEvent::Kind::Down:
+      DXDraw1MouseDown(g, event.button, event.ctrl);
+      break;
+    case InputEvent::Kind::Up:
+      DXDraw1MouseUp(g, event.button);
+      break;
+    case InputEvent::Kind::Click:
+      DXDraw1Click(g);
+      break;
+  }
 }
 
 }  // namespace mx

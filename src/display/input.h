@@ -1,15 +1,17 @@
-// The mouse handlers: they only record state for the next frame.
+// The mouse handlers: they only record the input in the world for the next frame.
 #pragma once
 
-#include "display/game.h"
+#include "display/world.h"
+#include "platform/input_event.h"
 
 namespace mx {
 
-enum class MouseButton { Left, Right, Middle };
+void DXDraw1MouseDown(World& g, MouseButton button, bool ctrl);
+void DXDraw1MouseUp(World& g, MouseButton button);
+void DXDraw1MouseMove(World& g, int x, int y);
+void DXDraw1Click(World& g);
 
-void DXDraw1MouseDown(Game& g, MouseButton button, bool ctrl);
-void DXDraw1MouseUp(Game& g, MouseButton button);
-void DXDraw1MouseMove(Game& g, int x, int y);
-void DXDraw1Click(Game& g);
+// Hands an event to the mouse handlers.
+void DeliverInputEvent(World& g, const InputEvent& event);
 
 }  // namespace mx

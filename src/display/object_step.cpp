@@ -44,7 +44,7 @@ SourceEdges BoardPiece(int index, int state, int variant) {
   }
 }
 
-bool PointerInside(const Game& g, int s) {
+bool PointerInside(const World& g, int s) {
   const ObjectTable& o = g.Objects;
   return o.PosX[s] - o.HalfWidth[s] < g.MouseX && g.MouseX < o.PosX[s] + o.HalfWidth[s] &&
          o.PosY[s] - o.HalfHeight[s] < g.MouseY && g.MouseY < o.PosY[s] + o.HalfHeight[s];
@@ -52,7 +52,7 @@ bool PointerInside(const Game& g, int s) {
 
 // Uses the sizes of the previous computation, so a button created this frame reacts from the
 // next frame on.
-void StepButton(Game& g, int s, ButtonHandler on_pressed) {
+void StepButton(World& g, FrameOut& out, int s, ButtonHandler* on_pressed) {
   ObjectTable& o = g.Objects;
   if (!PointerInside(g, s)) {
     o.State[s] = 1;
@@ -60,16 +60,16 @@ void StepButton(Game& g, int s, ButtonHandler on_pressed) {
   }
   if (g.LeftDown || g.RightDown) {
     o.State[s] = 3;
-    if (on_pressed != nullptr) on_pressed(g, s);
+    if (on_pressed != nullptr) on_pressed->Pressed(g, out, s);
     // Read after the action: it may have rebuilt the board.
-    AddLight(g, o.PosX[s], o.PosY[s], 2.0);
+    AddLight(g, out, o.PosX[s], o.PosY[s], 2.0);
   } else {
     o.State[s] = 2;
-    AddLight(g, o.PosX[s], o.PosY[s], 1.0);
+    AddLight(g, out, o.PosX[s], o.PosY[s], 1.0);
   }
 }
 
-void StepExplosion(Game& g, int s) {
+void StepExplosion(World& g, int s) {
   if (g.Objects.State[s] >= kLastExplosionFrame) {
     ResetSlot(g, s);
   } else {
@@ -106,13 +106,13 @@ SourceEdges SourceRect(int16_t group, int16_t index, int16_t state, int16_t vari
   }
 }
 
-void StepObjects(Game& g, ButtonHandler on_pressed) {
+void StepObjects(World& g, FrameOut& out, ButtonHandler* on_pressed) {
   ObjectTable& o = g.Objects;
   // A button action may rebuild the whole board; the walk then simply goes on with the next
   // slot of the new board.
   for (int s = 1; s <= kSlotCount; ++s) {
     if (o.InUse[s] <= 0) continue;
-    if (o.BitmapGroup[s] == kButtons) StepButton(g, s, on_pressed);
+    if (o.BitmapGroup[s] == kButtons) StepButton(g, out, s, on_pressed);
     if (o.BitmapGroup[s] == kExplosions) StepExplosion(g, s);
     ComputePicture(o, s);
   }

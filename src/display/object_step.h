@@ -2,7 +2,7 @@
 // object's picture rectangle.
 #pragma once
 
-#include "display/game.h"
+#include "display/frame_out.h"
 
 namespace mx {
 
@@ -13,9 +13,18 @@ struct SourceEdges {
 // Where an object's picture lies within its bitmap.
 SourceEdges SourceRect(int16_t group, int16_t index, int16_t state, int16_t variant);
 
-// Called for a pressed button with its slot number as action code.
-using ButtonHandler = void (*)(Game& g, int code);
+// Told of a pressed button, with its slot number as action code, at the moment the walk reaches
+// it. The frame driver gives one that runs the button's action and any effect it asks for there
+// and then, so the walk goes on over whatever board the action left.
+class ButtonHandler {
+ public:
+  virtual void Pressed(World& g, FrameOut& out, int code) = 0;
 
-void StepObjects(Game& g, ButtonHandler on_pressed);
+ protected:
+  ~ButtonHandler() = default;
+};
+
+// on_pressed may be null: then buttons only change their pictures.
+void StepObjects(World& g, FrameOut& out, ButtonHandler* on_pressed);
 
 }  // namespace mx

@@ -2,7 +2,7 @@
 
 namespace mx {
 
-void ResetSlot(Game& g, int slot) {
+void ResetSlot(World& g, int slot) {
   ObjectTable& o = g.Objects;
   o.InUse[slot] = 0;
   o.Variant[slot] = 1;
@@ -16,11 +16,11 @@ void ResetSlot(Game& g, int slot) {
   o.Neighbours[slot].fill(0);
 }
 
-void ResetAllSlots(Game& g) {
+void ResetAllSlots(World& g) {
   for (int s = 1; s <= kSlotCount; ++s) ResetSlot(g, s);
 }
 
-int FindTransientSlot(Game& g) {
+int FindTransientSlot(World& g) {
   // The cursor never goes below the board's last slot; if it reaches it, every transient slot of
   // this frame's remaining range is taken and nothing is handed out.
   while (g.SpawnCursor > g.BoardEnd + 1) {

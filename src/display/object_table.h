@@ -1,18 +1,18 @@
 // The slot table's own operations: freeing a slot and finding one for a transient object.
 #pragma once
 
-#include "display/game.h"
+#include "display/world.h"
 
 namespace mx {
 
 // Frees a slot. Keeps BitmapGroup, BitmapIndex, Depth, the sizes and source edges; Variant
 // becomes 1, everything else 0.
-void ResetSlot(Game& g, int slot);
-void ResetAllSlots(Game& g);
+void ResetSlot(World& g, int slot);
+void ResetAllSlots(World& g);
 
 // Transient-slot search: walks SpawnCursor down to the next free slot above BoardEnd. Returns the
 // slot, or 0 when every slot from BoardEnd + 1 to 899 is taken (the caller then creates nothing,
 // so the board's own objects stay untouched).
-int FindTransientSlot(Game& g);
+int FindTransientSlot(World& g);
 
 }  // namespace mx

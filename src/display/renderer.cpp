@@ -22,7 +22,7 @@ struct VisibleList {
 };
 
 // Only a horizontal test here; the vertical one comes when drawing.
-void ListVisible(const Game& g, VisibleList& list) {
+void ListVisible(const World& g, VisibleList& list) {
   const ObjectTable& o = g.Objects;
   list.count = 0;
   for (int s = 1; s <= kSlotCount; ++s) {
@@ -47,8 +47,8 @@ void SortByDepth(VisibleList& list) {
   }
 }
 
-const Surface* BitmapOf(const Game& g, int group, int index) {
-  const auto& table = g.Pictures.BitmapTable;
+const Surface* BitmapOf(const Assets& assets, int group, int index) {
+  const auto& table = assets.BitmapTable;
   if (group < 0 || group >= int(table.size()) || index < 0 || index >= int(table[0].size())) {
     return nullptr;
   }
@@ -58,9 +58,9 @@ const Surface* BitmapOf(const Game& g, int group, int index) {
 // The copy refuses anything not wholly on screen, so of these five copies at most one gets
 // through: the whole picture, or the picture cut at the one edge it crosses. A picture across a
 // corner is refused by all of them.
-void DrawObject(const Game& g, Surface& target, int s, double shake) {
+void DrawObject(const World& g, const Assets& assets, Surface& target, int s, double shake) {
   const ObjectTable& o = g.Objects;
-  const Surface* bitmap = BitmapOf(g, o.BitmapGroup[s], o.BitmapIndex[s]);
+  const Surface* bitmap = BitmapOf(assets, o.BitmapGroup[s], o.BitmapIndex[s]);
   if (bitmap == nullptr) return;
   const int left = RoundHalfEven(o.PosX[s] - o.HalfWidth[s] + shake);
   const int top = o.PosY[s] - o.HalfHeight[s];
@@ -90,30 +90,30 @@ void DrawObject(const Game& g, Surface& target, int s, double shake) {
 
 }  // namespace
 
-void DrawFloor(Game& g, Surface& target) {
+void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
   const int drawn = g.FloorTilesDrawn < kMaxFloorTiles ? g.FloorTilesDrawn : kMaxFloorTiles;
   for (int n = 1; n <= drawn; ++n) {
-    ComputeTileLight(g, n);
     const FloorTile& tile = g.FloorTiles[n];
-    const Rect cell{tile.Light * kTileSize, tile.Kind * kTileSize,
-                    tile.Light * kTileSize + kTileSize, tile.Kind * kTileSize + kTileSize};
-    FastCopy(target, tile.X, tile.Y, g.Pictures.FloorBitmap, cell);
+    const int light = out.TileLight[n];
+    const Rect cell{light * kTileSize, tile.Kind * kTileSize, light * kTileSize + kTileSize,
+                    tile.Kind * kTileSize + kTileSize};
+    FastCopy(target, tile.X, tile.Y, assets.FloorBitmap, cell);
   }
 }
 
-void DrawObjects(const Game& g, Surface& target) {
+void DrawObjects(const World& g, const Assets& assets, Surface& target) {
   VisibleList list;
   ListVisible(g, list);
   SortByDepth(list);
   // Only objects are shaken, and only sideways.
   const double shake = std::cos(g.ShakePhase) * g.ShakeCountdown;
-  for (int n = 1; n <= list.count; ++n) DrawObject(g, target, list.slot[n], shake);
+  for (int n = 1; n <= list.count; ++n) DrawObject(g, assets, target, list.slot[n], shake);
 }
 
-void RenderFrame(Game& g, Surface& target) {
-  DrawFloor(g, target);
-  DrawObjects(g, target);
-  DrawTextLayer(g, target);
+void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
+  DrawFloor(g, out, assets, target);
+  DrawObjects(g, assets, target);
+  DrawTextLayer(out, assets, target);
 }
 
 }  // namespace mx

@@ -1,13 +1,14 @@
-// Paints the frame: lit floor, objects in ascending depth, text. Changes nothing but the tiles'
-// light levels, which exist only to be drawn.
+// Paints the frame: lit floor, objects in ascending depth, text. Reads the world and the frame,
+// changes neither; the tiles' light levels are worked out beforehand (LightFloor).
 #pragma once
 
-#include "display/game.h"
+#include "display/assets.h"
+#include "display/frame_out.h"
 
 namespace mx {
 
-void DrawFloor(Game& g, Surface& target);
-void DrawObjects(const Game& g, Surface& target);
-void RenderFrame(Game& g, Surface& target);
+void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
+void DrawObjects(const World& g, const Assets& assets, Surface& target);
+void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
 
 }  // namespace mx

@@ -1,12 +1,12 @@
 // Sound cues raised during a frame and played once at its end.
 #pragma once
 
-#include "display/game.h"
+#include "display/frame_out.h"
 #include "platform/platform.h"
 
 namespace mx {
 
-void TriggerSoundCue(Game& g, int cue, int x);
-void PlaySoundCues(Game& g, Platform& platform);
+void TriggerSoundCue(const World& g, FrameOut& out, int cue, int x);
+void PlaySoundCues(const World& g, FrameOut& out, Platform& platform);
 
 }  // namespace mx

@@ -17,12 +17,11 @@ Rect GlyphRect(int glyph, int z) {
   return {column * z, row * z, column * z + z, row * z + z};
 }
 
-void DrawCell(const Game& g, Surface& target, int c) {
-  const TextLayer& t = g.Text;
+void DrawCell(const TextLayer& t, const Assets& assets, Surface& target, int c) {
   const int kind = t.CellKind[c];
   const FontKindInfo font = FontKindOf(kind);
   if (font.glyph_size == 0 || t.CellGlyph[c] <= 0) return;
-  const Surface& bitmap = g.Pictures.Fonts[kind];
+  const Surface& bitmap = assets.Fonts[kind];
   const int z = font.glyph_size;
   const Rect source = GlyphRect(t.CellGlyph[c], z);
   const int x = t.CellX[c];
@@ -59,9 +58,9 @@ int GlyphFor(int kind, unsigned char ch) {
   return font.large_map ? LargeCharMap()[ch] : SmallCharMap()[ch];
 }
 
-void PutText(Game& g, int x, int y, int kind, int brightness, std::string_view text) {
-  g.TextsPut.push_back({x, y, kind, brightness, std::string(text)});
-  TextLayer& t = g.Text;
+void PutText(FrameOut& out, int x, int y, int kind, int brightness, std::string_view text) {
+  out.TextsPut.push_back({x, y, kind, brightness, std::string(text)});
+  TextLayer& t = out.Text;
   const int advance = FontKindOf(kind).advance;
   for (size_t i = 0; i < text.size(); ++i) {
     // At capacity every further character lands in the last cell.
@@ -76,16 +75,16 @@ void PutText(Game& g, int x, int y, int kind, int brightness, std::string_view t
   }
 }
 
-void ClearTextLayer(Game& g) {
-  g.Text.TextCount = 0;
-  g.Text.CellGlyph.fill(-1);
-  g.TextsPut.clear();
+void ClearTextLayer(FrameOut& out) {
+  out.Text.TextCount = 0;
+  out.Text.CellGlyph.fill(-1);
+  out.TextsPut.clear();
 }
 
-void DrawTextLayer(const Game& g, Surface& target) {
+void DrawTextLayer(const FrameOut& out, const Assets& assets, Surface& target) {
   for (int c = 1; c <= kTextCells; ++c) {
-    if (g.Text.CellGlyph[c] == -1) continue;
-    DrawCell(g, target, c);
+    if (out.Text.CellGlyph[c] == -1) continue;
+    DrawCell(out.Text, assets, target, c);
   }
 }
 

@@ -3,7 +3,8 @@
 
 #include <string_view>
 
-#include "display/game.h"
+#include "display/assets.h"
+#include "display/frame_out.h"
 
 namespace mx {
 
@@ -20,12 +21,12 @@ FontKindInfo FontKindOf(int kind);
 int GlyphFor(int kind, unsigned char ch);
 
 // Appends the characters of `text` (Windows-1252); the first lies one advance right of x.
-void PutText(Game& g, int x, int y, int kind, int brightness, std::string_view text);
+void PutText(FrameOut& out, int x, int y, int kind, int brightness, std::string_view text);
 
 // Empties the layer at the start of a frame.
-void ClearTextLayer(Game& g);
+void ClearTextLayer(FrameOut& out);
 
 // The text pass: draws every filled cell onto `target`.
-void DrawTextLayer(const Game& g, Surface& target);
+void DrawTextLayer(const FrameOut& out, const Assets& assets, Surface& target);
 
 }  // namespace mx

@@ -1,7 +1,7 @@
 // Which objects of the table are storage cells, board fields and top fields.
 #pragma once
 
-#include "display/game.h"
+#include "display/frame_out.h"
 
 namespace mx {
 

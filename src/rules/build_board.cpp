@@ -38,7 +38,7 @@ constexpr FrameObject kFrameObjects[] = {
 };
 
 // A cell in the slot after PlaceCursor and its shadow in the one after that.
-void PlaceCellWithShadow(Game& g, int x, int y, int colour, int tag) {
+void PlaceCellWithShadow(World& g, int x, int y, int colour, int tag) {
   ObjectTable& o = g.Objects;
   const int cell = g.PlaceCursor + 1;
   const int shadow = g.PlaceCursor + 2;
@@ -76,7 +76,7 @@ int DirectionBySigns(int dx, int dy) {
 
 // Only board fields take part, so the pairs among them give the same links as a walk over
 // all slots.
-void LinkNeighbours(Game& g) {
+void LinkNeighbours(World& g) {
   ObjectTable& o = g.Objects;
   std::vector<int> fields;
   for (int s = 1; s <= kSlotCount; ++s) {
@@ -95,14 +95,14 @@ void LinkNeighbours(Game& g) {
   }
 }
 
-void MarkTopFields(Game& g) {
+void MarkTopFields(World& g) {
   ObjectTable& o = g.Objects;
   for (int s = 1; s <= kSlotCount; ++s) {
     if (IsBoardField(o, s) && o.Neighbours[s][4] == 0) o.Variant[s] = 8;
   }
 }
 
-void ResetPlayState(Game& g) {
+void ResetPlayState(World& g) {
   g.Clicked = false;
   g.LeftDown = false;
   g.GameRunning = false;
@@ -125,7 +125,7 @@ void ResetPlayState(Game& g) {
 
 }  // namespace
 
-void PlaceFrameObjects(Game& g) {
+void PlaceFrameObjects(World& g) {
   ObjectTable& o = g.Objects;
   int slot = g.PlaceCursor;
   for (const FrameObject& f : kFrameObjects) {
@@ -141,15 +141,15 @@ void PlaceFrameObjects(Game& g) {
   }
 }
 
-void PlaceStorageCell(Game& g, int x, int y, int colour) {
+void PlaceStorageCell(World& g, int x, int y, int colour) {
   PlaceCellWithShadow(g, x, y, colour, 0);
 }
 
-void PlaceField(Game& g, int x, int y, int colour) {
+void PlaceField(World& g, int x, int y, int colour) {
   PlaceCellWithShadow(g, x, y, colour, 1);
 }
 
-void BuildBoard(Game& g) {
+void BuildBoard(World& g) {
   g.FloorTileCount = 0;
   BuildFloorTiles(g);
   g.FloorTilesDrawn = g.FloorTileCount;

@@ -2,13 +2,13 @@
 // fields, and a fresh game state.
 #pragma once
 
-#include "display/game.h"
+#include "display/frame_out.h"
 
 namespace mx {
 
-void PlaceFrameObjects(Game& g);
-void PlaceStorageCell(Game& g, int x, int y, int colour);
-void PlaceField(Game& g, int x, int y, int colour);
-void BuildBoard(Game& g);
+void PlaceFrameObjects(World& g);
+void PlaceStorageCell(World& g, int x, int y, int colour);
+void PlaceField(World& g, int x, int y, int colour);
+void BuildBoard(World& g);
 
 }  // namespace mx

@@ -8,11 +8,11 @@ namespace {
 
 constexpr int kCellsPerRow = 3;
 
-bool PointerOverRow(const Game& g, int row) {
+bool PointerOverRow(const World& g, int row) {
   return 105 + 30 * row < g.MouseX && g.MouseX < 135 + 30 * row && 93 < g.MouseY && g.MouseY < 197;
 }
 
-void TakeRow(Game& g, int row) {
+void TakeRow(World& g, int row) {
   ObjectTable& o = g.Objects;
   for (int k = 1; k <= kCellsPerRow; ++k) {
     g.Carried[k] = g.Storage[row][k];
@@ -23,7 +23,7 @@ void TakeRow(Game& g, int row) {
   g.RowCountdown[row] = g.CountdownStart;
 }
 
-void ExchangeRow(Game& g, int row) {
+void ExchangeRow(World& g, int row) {
   ObjectTable& o = g.Objects;
   for (int k = 1; k <= kCellsPerRow; ++k) {
     const int stored = g.Carried[k];
@@ -36,7 +36,7 @@ void ExchangeRow(Game& g, int row) {
   }
 }
 
-void HoverStorageCells(Game& g) {
+void HoverStorageCells(World& g) {
   ObjectTable& o = g.Objects;
   for (int s = 1; s <= kSlotCount; ++s) {
     if (!IsStorageCell(o, s)) continue;
@@ -50,7 +50,7 @@ void HoverStorageCells(Game& g) {
 
 }  // namespace
 
-void UpdateCarriedStones(Game& g) {
+void UpdateCarriedStones(World& g) {
   if (g.Carried[1] > 0) {
     ObjectTable& o = g.Objects;
     for (int k = 1; k <= kCellsPerRow; ++k) {
@@ -61,7 +61,7 @@ void UpdateCarriedStones(Game& g) {
   if (g.GameRunning && !g.GameOver) HoverStorageCells(g);
 }
 
-void StepStorageRows(Game& g) {
+void StepStorageRows(World& g) {
   if (!g.LeftDown) return;
   for (int r = 1; r <= kStorageRows; ++r) {
     if (g.Storage[r][1] <= 0 || !PointerOverRow(g, r)) continue;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "display/game.h"
+#include "display/frame_out.h"
 
 namespace mx {
 
 // The carried stack follows the pointer; storage cells light up under it.
-void UpdateCarriedStones(Game& g);
+void UpdateCarriedStones(World& g);
 
 // The left button held over a full storage row takes its stones, or swaps them with the stack.
-void StepStorageRows(Game& g);
+void StepStorageRows(World& g);
 
 }  // namespace mx

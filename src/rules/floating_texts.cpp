@@ -12,7 +12,7 @@ constexpr int16_t kLifetime = 50;
 
 }  // namespace
 
-void AddFloatingText(Game& g, int x, int y, int font_kind, std::string_view text) {
+void AddFloatingText(World& g, int x, int y, int font_kind, std::string_view text) {
   int k = kFloatingTexts;
   for (int candidate = 1; candidate < kFloatingTexts; ++candidate) {
     if (g.FloatingTexts[candidate].Timer <= 0) {
@@ -28,13 +28,13 @@ void AddFloatingText(Game& g, int x, int y, int font_kind, std::string_view text
   t.Timer = kLifetime;
 }
 
-void StepFloatingTexts(Game& g) {
+void StepFloatingTexts(World& g, FrameOut& out) {
   for (int k = 1; k <= kFloatingTexts; ++k) {
     FloatingText& t = g.FloatingTexts[k];
     if (t.Timer <= 0) continue;
     --t.Timer;
     t.Y = static_cast<int16_t>(t.Y - t.Timer / 10);
-    PutText(g, t.X, t.Y, t.FontKind, 0, t.Text);
+    PutText(out, t.X, t.Y, t.FontKind, 0, t.Text);
   }
 }
 

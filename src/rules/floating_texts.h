@@ -3,14 +3,14 @@
 
 #include <string_view>
 
-#include "display/game.h"
+#include "display/frame_out.h"
 
 namespace mx {
 
 // Takes the lowest free slot of 1..49; when all are busy, slot 50 is overwritten.
-void AddFloatingText(Game& g, int x, int y, int font_kind, std::string_view text);
+void AddFloatingText(World& g, int x, int y, int font_kind, std::string_view text);
 
 // Moves every live text up (slowing down as it ages) and draws it.
-void StepFloatingTexts(Game& g);
+void StepFloatingTexts(World& g, FrameOut& out);
 
 }  // namespace mx

@@ -12,13 +12,13 @@ constexpr int kStorageCells = 42;
 constexpr int kPointsWidth = 7;
 constexpr int kPointsShown = 10000000;
 
-void PutLine(Game& g, int y, const char* label, int number) {
-  PutText(g, 650, y, 6, 0, label + std::to_string(number));
+void PutLine(FrameOut& out, int y, const char* label, int number) {
+  PutText(out, 650, y, 6, 0, label + std::to_string(number));
 }
 
 }  // namespace
 
-BoardCounts CountBoard(const Game& g) {
+BoardCounts CountBoard(const World& g) {
   const ObjectTable& o = g.Objects;
   BoardCounts c{0, 0};
   for (int s = 1; s <= kSlotCount; ++s) {
@@ -33,32 +33,32 @@ BoardCounts CountBoard(const Game& g) {
   return c;
 }
 
-void DrawStatistics(Game& g, const BoardCounts& counts) {
-  PutText(g, 680, 200, 7, 0, "SPIEL");
-  PutLine(g, 240, "FELDER :", counts.cells - kStorageCells);
-  PutLine(g, 250, "STEINE :", counts.stones);
-  PutLine(g, 260, "EINGEL.:", g.StonesPlaced);
-  PutLine(g, 270, "EXPLOD.:", g.StonesPlaced - counts.stones);
-  PutLine(g, 280, "KILLS  :", g.Kills);
+void DrawStatistics(World& g, FrameOut& out, const BoardCounts& counts) {
+  PutText(out, 680, 200, 7, 0, "SPIEL");
+  PutLine(out, 240, "FELDER :", counts.cells - kStorageCells);
+  PutLine(out, 250, "STEINE :", counts.stones);
+  PutLine(out, 260, "EINGEL.:", g.StonesPlaced);
+  PutLine(out, 270, "EXPLOD.:", g.StonesPlaced - counts.stones);
+  PutLine(out, 280, "KILLS  :", g.Kills);
 }
 
-void DrawSecuredPlace(Game& g) {
+void DrawSecuredPlace(World& g, FrameOut& out) {
   for (int place = 1; place <= kPlaces; ++place) {
     if (g.Scores.WinnerPoints[g.GameType][place] < g.Points) {
       const int kind = place == 1 ? 7 : 1;
-      PutText(g, 675, 380, kind, 0, "PLATZ " + std::to_string(place));
-      PutText(g, 675, 390, kind, 0, "SICHER");
+      PutText(out, 675, 380, kind, 0, "PLATZ " + std::to_string(place));
+      PutText(out, 675, 390, kind, 0, "SICHER");
       return;
     }
   }
 }
 
-void DrawPoints(Game& g) {
-  PutText(g, 680, 310, 6, 0, "PUNKTE");
+void DrawPoints(World& g, FrameOut& out) {
+  PutText(out, 680, 310, 6, 0, "PUNKTE");
   if (g.Points >= kPointsShown) return;
   std::string number = std::to_string(g.Points);
   if (number.size() < kPointsWidth) number.insert(0, kPointsWidth - number.size(), ' ');
-  PutText(g, 700, 320, 6, 0, number);
+  PutText(out, 700, 320, 6, 0, number);
 }
 
 }  // namespace mx

@@ -1,7 +1,7 @@
 // The fixed texts of the game screen's panel: statistics, the secured place and the points.
 #pragma once
 
-#include "display/game.h"
+#include "display/frame_out.h"
 
 namespace mx {
 
@@ -10,14 +10,14 @@ struct BoardCounts {
   int stones;  // stones on the board, sliding ones included
 };
 
-BoardCounts CountBoard(const Game& g);
+BoardCounts CountBoard(const World& g);
 
-void DrawStatistics(Game& g, const BoardCounts& counts);
+void DrawStatistics(World& g, FrameOut& out, const BoardCounts& counts);
 
 // The best place of the winners table that the points already beat, if any.
-void DrawSecuredPlace(Game& g);
+void DrawSecuredPlace(World& g, FrameOut& out);
 
 // "PUNKTE" and the points right-aligned to seven characters.
-void DrawPoints(Game& g);
+void DrawPoints(World& g, FrameOut& out);
 
 }  // namespace mx

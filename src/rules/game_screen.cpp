@@ -16,21 +16,21 @@ namespace {
 
 constexpr int kHighscoreEntry = 4;
 
-void PlaySteps(Game& g) {
-  StepCountdown(g);
-  StepShrink(g);
-  StepSlide(g);
-  StepGroups(g);
-  StepDrop(g);
+void PlaySteps(World& g, FrameOut& out) {
+  StepCountdown(g, out);
+  StepShrink(g, out);
+  StepSlide(g, out);
+  StepGroups(g, out);
+  StepDrop(g, out);
   StepStorageRows(g);
 }
 
 // A score above the fifth place goes to the entry screen from the next frame on.
-void GameOverStep(Game& g) {
-  if (!g.ConfirmOpen) PutText(g, 130, 260, 3, 0, "GAME OVER");
+void GameOverStep(World& g, FrameOut& out) {
+  if (!g.ConfirmOpen) PutText(out, 130, 260, 3, 0, "GAME OVER");
   if (g.Scores.WinnerPoints[g.GameType][kPlaces] < g.Points) {
     g.ScreenState = kHighscoreEntry;
-    TriggerSoundCue(g, 13, 400);
+    TriggerSoundCue(g, out, 13, 400);
     g.EntryName = "";
     g.EntryNameLength = 0;
   }
@@ -38,30 +38,30 @@ void GameOverStep(Game& g) {
 
 }  // namespace
 
-void UpdateGameScreen(Game& g) {
+void UpdateGameScreen(World& g, FrameOut& out) {
   const BoardCounts counts = CountBoard(g);
-  AddLight(g, 120, 120, 3.0);
-  AddLight(g, 580, 120, 3.0);
-  AddLight(g, 120, 480, 3.0);
-  AddLight(g, 580, 480, 3.0);
-  DrawStorage(g);
-  DrawStatistics(g, counts);
-  DrawSecuredPlace(g);
-  DrawPoints(g);
+  AddLight(g, out, 120, 120, 3.0);
+  AddLight(g, out, 580, 120, 3.0);
+  AddLight(g, out, 120, 480, 3.0);
+  AddLight(g, out, 580, 480, 3.0);
+  DrawStorage(g, out);
+  DrawStatistics(g, out, counts);
+  DrawSecuredPlace(g, out);
+  DrawPoints(g, out);
   if (g.GameRunning) {
-    PutText(g, 650, 350, 6, 0, g.GameOver ? "SPIEL BEENDET" : "SPIEL L\xC4UFT");
+    PutText(out, 650, 350, 6, 0, g.GameOver ? "SPIEL BEENDET" : "SPIEL L\xC4UFT");
     if (g.GameOver) {
-      GameOverStep(g);
+      GameOverStep(g, out);
     } else {
-      PlaySteps(g);
+      PlaySteps(g, out);
     }
   } else {
-    PutText(g, 650, 350, 6, 0, "SPIEL FERTIG");
-    PutText(g, 650, 360, 6, 0,
+    PutText(out, 650, 350, 6, 0, "SPIEL FERTIG");
+    PutText(out, 650, 360, 6, 0,
             "START DR\xDC"
             "CKEN");
   }
-  StepFloatingTexts(g);
+  StepFloatingTexts(g, out);
 }
 
 }  // namespace mx

@@ -2,10 +2,10 @@
 // the floating texts.
 #pragma once
 
-#include "display/game.h"
+#include "display/frame_out.h"
 
 namespace mx {
 
-void UpdateGameScreen(Game& g);
+void UpdateGameScreen(World& g, FrameOut& out);
 
 }  // namespace mx

@@ -16,7 +16,7 @@ constexpr int kDirections = 6;
 
 // A stone with two or more neighbours of its colour marks itself and them; it counts one for
 // itself and one for each of them not marked yet.
-void CountAndMark(Game& g, int i) {
+void CountAndMark(World& g, int i) {
   ObjectTable& o = g.Objects;
   int matching[kDirections];
   int matches = 0;
@@ -32,10 +32,10 @@ void CountAndMark(Game& g, int i) {
   for (int m = 0; m < matches; ++m) o.Mark[matching[m]] = 1;
 }
 
-void Explode(Game& g, int i) {
+void Explode(World& g, FrameOut& out, int i) {
   ObjectTable& o = g.Objects;
-  SpawnExplosion(g, o.PosX[i], o.PosY[i], o.HeldColour[i]);
-  AddLight(g, o.PosX[i], o.PosY[i], 0.7);
+  SpawnExplosion(g, out, o.PosX[i], o.PosY[i], o.HeldColour[i]);
+  AddLight(g, out, o.PosX[i], o.PosY[i], 0.7);
   const std::string count = std::to_string(g.GroupCount);
   if (o.Variant[i] == o.HeldColour[i]) {
     AddFloatingText(g, o.PosX[i] - 30, o.PosY[i], 7, "2 X " + count);
@@ -52,7 +52,7 @@ void Explode(Game& g, int i) {
 
 }  // namespace
 
-int SpawnExplosion(Game& g, int x, int y, int colour) {
+int SpawnExplosion(World& g, FrameOut& out, int x, int y, int colour) {
   // Drawn whether or not a slot is free, so a full table does not change the rest of the game.
   const int state = g.Random.Between(4, 6);
   const int s = FindTransientSlot(g);
@@ -68,11 +68,11 @@ int SpawnExplosion(Game& g, int x, int y, int colour) {
     o.Depth[s] = 104;
   }
   g.ShakeCountdown = 2;
-  TriggerSoundCue(g, 4, x);
+  TriggerSoundCue(g, out, 4, x);
   return s;
 }
 
-void StepGroups(Game& g) {
+void StepGroups(World& g, FrameOut& out) {
   ObjectTable& o = g.Objects;
   g.GroupCount = 0;
   for (int i = 1; i <= kSlotCount; ++i) {
@@ -82,7 +82,7 @@ void StepGroups(Game& g) {
   bool exploded = false;
   for (int i = 1; i <= kSlotCount; ++i) {
     if (IsCell(o, i) && o.Mark[i] > 0) {
-      Explode(g, i);
+      Explode(g, out, i);
       exploded = true;
     }
   }

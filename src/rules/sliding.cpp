@@ -12,7 +12,7 @@ namespace {
 constexpr int kBelow = 1;
 constexpr int kHoverReach = 10;
 
-void SlideOrRest(Game& g, int field) {
+void SlideOrRest(World& g, FrameOut& out, int field) {
   ObjectTable& o = g.Objects;
   const int stone = o.HeldStone[field];
   o.State[field + 1] = 2;
@@ -23,8 +23,8 @@ void SlideOrRest(Game& g, int field) {
   if (below > 0 && o.HeldStone[below] == 0) {
     o.HeldStone[below] = static_cast<int16_t>(stone);
     o.HeldStone[field] = 0;
-    AddLight(g, o.PosX[field], o.PosY[field], 0.5);
-    TriggerSoundCue(g, 2, o.PosX[field]);
+    AddLight(g, out, o.PosX[field], o.PosY[field], 0.5);
+    TriggerSoundCue(g, out, 2, o.PosX[field]);
   } else {
     o.HeldColour[field] = o.Variant[stone];
   }
@@ -36,7 +36,7 @@ bool HasRoom(const ObjectTable& o, int field) {
   return field > 0 && o.HeldStone[field] == 0;
 }
 
-void Land(Game& g, int field, int stone) {
+void Land(World& g, int field, int stone) {
   g.Objects.HeldStone[field] = static_cast<int16_t>(stone);
 }
 
@@ -52,7 +52,7 @@ int StonesThatFit(const ObjectTable& o, int top, int b, int c) {
   return 0;
 }
 
-void TryDrop(Game& g, int top) {
+void TryDrop(World& g, int top) {
   const ObjectTable& o = g.Objects;
   const int b = o.Neighbours[top][kBelow];
   const int c = b > 0 ? o.Neighbours[b][kBelow] : 0;
@@ -72,7 +72,7 @@ void TryDrop(Game& g, int top) {
   for (int k = 1; k <= 3; ++k) g.Carried[k] = 0;
 }
 
-void HoverTopField(Game& g, int field) {
+void HoverTopField(World& g, FrameOut& out, int field) {
   ObjectTable& o = g.Objects;
   const bool over =
       o.PosX[field] - kHoverReach < g.MouseX && g.MouseX < o.PosX[field] + kHoverReach &&
@@ -81,17 +81,17 @@ void HoverTopField(Game& g, int field) {
     o.Variant[field] = kTopFieldVariant;
   } else if (!g.LeftDown) {
     o.Variant[field] = kHoverVariant;
-    AddLight(g, o.PosX[field], o.PosY[field], 0.3);
+    AddLight(g, out, o.PosX[field], o.PosY[field], 0.3);
   } else if (g.Carried[1] > 0) {
     o.Variant[field] = kHoverVariant;
-    AddLight(g, o.PosX[field], o.PosY[field], 0.7);
+    AddLight(g, out, o.PosX[field], o.PosY[field], 0.7);
     TryDrop(g, field);
   }
 }
 
 }  // namespace
 
-void StepSlide(Game& g) {
+void StepSlide(World& g, FrameOut& out) {
   ObjectTable& o = g.Objects;
   for (int i = 1; i <= kSlotCount; ++i) {
     if (!IsBoardField(o, i)) continue;
@@ -100,14 +100,14 @@ void StepSlide(Game& g) {
     if (o.HeldStone[i] == 0) {
       o.State[i + 1] = 1;
     } else {
-      SlideOrRest(g, i);
+      SlideOrRest(g, out, i);
     }
   }
 }
 
-void StepDrop(Game& g) {
+void StepDrop(World& g, FrameOut& out) {
   for (int i = 1; i <= kSlotCount; ++i) {
-    if (IsTopField(g.Objects, i)) HoverTopField(g, i);
+    if (IsTopField(g.Objects, i)) HoverTopField(g, out, i);
   }
 }
 

@@ -17,7 +17,7 @@ constexpr int kStorageFull = kStorageRows + 1;
 constexpr int kLastBonus = 13;
 
 // Looks ahead of the transient-slot search without moving its cursor.
-bool HasFreeTransientSlots(const Game& g, int needed) {
+bool HasFreeTransientSlots(const World& g, int needed) {
   int found = 0;
   for (int s = g.SpawnCursor - 1; s > g.BoardEnd && found < needed; --s) {
     if (s < kSlotCount && g.Objects.InUse[s] == 0) ++found;
@@ -27,7 +27,7 @@ bool HasFreeTransientSlots(const Game& g, int needed) {
 
 // A row is always wholly full or wholly empty, so a refill that cannot get all three slots
 // creates nothing; the row stays at 0 and tries again next frame.
-bool RefillRow(Game& g, int row) {
+bool RefillRow(World& g, FrameOut& out, int row) {
   if (!HasFreeTransientSlots(g, kCellsPerRow)) return false;
   const int x = StorageRowX(row);
   for (int cell = 1; cell <= kCellsPerRow; ++cell) {
@@ -37,11 +37,11 @@ bool RefillRow(Game& g, int row) {
   for (int cell = 1; cell <= kCellsPerRow; ++cell) {
     g.Objects.State[StorageCellSlot(row, cell) + 1] = 2;
   }
-  TriggerSoundCue(g, 18, x);
+  TriggerSoundCue(g, out, 18, x);
   return true;
 }
 
-void ChooseNextRow(Game& g) {
+void ChooseNextRow(World& g, FrameOut& out) {
   for (int r = 1; r <= kStorageRows; ++r) {
     if (g.RowCountdown[r] == g.CountdownStart) {
       g.ActiveRow = static_cast<int16_t>(r);
@@ -50,24 +50,24 @@ void ChooseNextRow(Game& g) {
   }
   g.ActiveRow = kStorageFull;
   g.GameOver = true;
-  TriggerSoundCue(g, 17, 400);
+  TriggerSoundCue(g, out, 17, 400);
   AddFloatingText(g, 430, 180, 1, "LAGER VOLL !");
 }
 
-void PayRefillBonus(Game& g) {
+void PayRefillBonus(World& g, FrameOut& out) {
   for (int k = 1; k <= kLastBonus; ++k) {
     if (g.CountdownStart < 130 - 10 * k && !g.BonusGiven[k]) {
       g.Points += 100 * k;
       AddFloatingText(g, 200, 160, 2, std::to_string(100 * k) + " AUFF\xDCLLBONUS");
       g.BonusGiven[k] = true;
-      TriggerSoundCue(g, 16, 400);
+      TriggerSoundCue(g, out, 16, 400);
     }
   }
 }
 
 }  // namespace
 
-int SpawnStone(Game& g, int x, int y, int colour) {
+int SpawnStone(World& g, int x, int y, int colour) {
   const int s = FindTransientSlot(g);
   if (s == 0) return 0;
   ObjectTable& o = g.Objects;
@@ -82,17 +82,17 @@ int SpawnStone(Game& g, int x, int y, int colour) {
   return s;
 }
 
-void StepCountdown(Game& g) {
+void StepCountdown(World& g, FrameOut& out) {
   const int row = g.ActiveRow;
   if (row < 1 || row > kStorageRows) return;  // the storage is full
   if (g.RowCountdown[row] > 0) {
     --g.RowCountdown[row];
     return;
   }
-  if (RefillRow(g, row)) ChooseNextRow(g);
+  if (RefillRow(g, out, row)) ChooseNextRow(g, out);
 }
 
-void StepShrink(Game& g) {
+void StepShrink(World& g, FrameOut& out) {
   if (g.ShrinkTimer > 0) {
     --g.ShrinkTimer;
     return;
@@ -102,18 +102,18 @@ void StepShrink(Game& g) {
       if (g.RowCountdown[r] == g.CountdownStart) g.RowCountdown[r] = g.CountdownStart - 1;
     }
     --g.CountdownStart;
-    PayRefillBonus(g);
+    PayRefillBonus(g, out);
   }
   g.ShrinkTimer = 200;
 }
 
-void DrawStorage(Game& g) {
-  PutText(g, 130, 80, 1, 0, "STEINELAGER");
+void DrawStorage(World& g, FrameOut& out) {
+  PutText(out, 130, 80, 1, 0, "STEINELAGER");
   for (int r = 1; r <= kStorageRows; ++r) {
     if (g.RowCountdown[r] >= 1000) continue;
     const std::string number = std::to_string(g.RowCountdown[r]);
     const int shift = number.size() == 1 ? 10 : (number.size() == 2 ? 14 : 20);
-    PutText(g, StorageRowX(r) - shift, 180, 1, 0, number);
+    PutText(out, StorageRowX(r) - shift, 180, 1, 0, number);
   }
 }
 

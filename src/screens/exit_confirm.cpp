@@ -11,7 +11,7 @@ constexpr int16_t kFramePictures = 2;
 constexpr int16_t kButtons = 3;
 constexpr int16_t kConfirmVariant = 5;
 
-void PlaceConfirmObject(Game& g, int slot, int16_t group, int16_t x, int16_t y, int16_t depth) {
+void PlaceConfirmObject(World& g, int slot, int16_t group, int16_t x, int16_t y, int16_t depth) {
   ObjectTable& o = g.Objects;
   o.InUse[slot] = 1;
   o.BitmapGroup[slot] = group;
@@ -24,7 +24,7 @@ void PlaceConfirmObject(Game& g, int slot, int16_t group, int16_t x, int16_t y, 
 
 }  // namespace
 
-void OpenConfirm(Game& g) {
+void OpenConfirm(World& g) {
   PlaceConfirmObject(g, kConfirmPictureSlot, kFramePictures, 400, 300, 100);
   g.Objects.Tag[kConfirmPictureSlot] = 1;  // tells the side panel to ask the question
   PlaceConfirmObject(g, kYesSlot, kButtons, 323, 348, 101);
@@ -33,7 +33,7 @@ void OpenConfirm(Game& g) {
   g.Objects.State[kNoSlot] = 1;
 }
 
-void CloseConfirm(Game& g) {
+void CloseConfirm(World& g) {
   if (!g.ConfirmOpen) return;
   g.ConfirmOpen = false;
   ResetSlot(g, kConfirmPictureSlot);
@@ -41,7 +41,7 @@ void CloseConfirm(Game& g) {
   ResetSlot(g, kNoSlot);
 }
 
-void BuildBoardClosingConfirm(Game& g) {
+void BuildBoardClosingConfirm(World& g) {
   BuildBoard(g);
   g.ConfirmOpen = false;
 }

@@ -1,7 +1,7 @@
 // The exit confirmation: its picture with the question, and the buttons JA and NEIN.
 #pragma once
 
-#include "display/game.h"
+#include "display/frame_out.h"
 
 namespace mx {
 
@@ -10,13 +10,13 @@ constexpr int kYesSlot = 15;
 constexpr int kNoSlot = 16;
 
 // Places the three objects; ButtonAction sets ConfirmOpen.
-void OpenConfirm(Game& g);
+void OpenConfirm(World& g);
 // Removes them, if the confirmation is shown.
-void CloseConfirm(Game& g);
+void CloseConfirm(World& g);
 
 // A new board from the screens (START, the menu, ENTER). The build frees the confirmation's
 // slots, so the confirmation closes with it; otherwise EXIT would stay dead and "GAME OVER"
 // hidden until SPIEL, HILFE or INFO.
-void BuildBoardClosingConfirm(Game& g);
+void BuildBoardClosingConfirm(World& g);
 
 }  // namespace mx

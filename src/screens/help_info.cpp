@@ -101,28 +101,28 @@ constexpr PlacedLine kInfoLines[] = {
 
 static_assert(std::size(kInfoLines) == 19);
 
-void CornerLights(Game& g, double factor) {
-  AddLight(g, 40, 40, factor);
-  AddLight(g, 660, 40, factor);
-  AddLight(g, 40, 560, factor);
-  AddLight(g, 660, 560, factor);
+void CornerLights(World& g, FrameOut& out, double factor) {
+  AddLight(g, out, 40, 40, factor);
+  AddLight(g, out, 660, 40, factor);
+  AddLight(g, out, 40, 560, factor);
+  AddLight(g, out, 660, 560, factor);
 }
 
 }  // namespace
 
-void HelpScreen(Game& g) {
-  CornerLights(g, 1.3);
-  PutText(g, 480, 60, 2, 0, "HILFE");
+void HelpScreen(World& g, FrameOut& out) {
+  CornerLights(g, out, 1.3);
+  PutText(out, 480, 60, 2, 0, "HILFE");
   int y = kHelpTop;
   for (const TextLine& line : kHelpLines) {
-    PutText(g, kLeft, y, line.kind, 0, line.text);
+    PutText(out, kLeft, y, line.kind, 0, line.text);
     y += kHelpLineStep;
   }
 }
 
-void InfoScreen(Game& g) {
-  CornerLights(g, 1.5);
-  for (const PlacedLine& line : kInfoLines) PutText(g, kLeft, line.y, line.kind, 0, line.text);
+void InfoScreen(World& g, FrameOut& out) {
+  CornerLights(g, out, 1.5);
+  for (const PlacedLine& line : kInfoLines) PutText(out, kLeft, line.y, line.kind, 0, line.text);
 }
 
 }  // namespace mx

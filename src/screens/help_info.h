@@ -2,11 +2,11 @@
 // still beneath them.
 #pragma once
 
-#include "display/game.h"
+#include "display/frame_out.h"
 
 namespace mx {
 
-void HelpScreen(Game& g);
-void InfoScreen(Game& g);
+void HelpScreen(World& g, FrameOut& out);
+void InfoScreen(World& g, FrameOut& out);
 
 }  // namespace mx

@@ -15,7 +15,7 @@ constexpr int kLetters = 26;
 constexpr int kHoverBrightness = 128;
 
 // A result equal to a stored one goes below it.
-int EarnedPlace(const Game& g) {
+int EarnedPlace(const World& g) {
   int place = 0;
   for (int k = kPlaces; k >= 1; --k) {
     if (g.Scores.WinnerPoints[g.GameType][k] < g.Points) place = k;
@@ -23,7 +23,7 @@ int EarnedPlace(const Game& g) {
   return place;
 }
 
-void InsertResult(Game& g) {
+void InsertResult(World& g) {
   const int place = EarnedPlace(g);
   auto& names = g.Scores.WinnerName[g.GameType];
   auto& points = g.Scores.WinnerPoints[g.GameType];
@@ -39,33 +39,33 @@ void InsertResult(Game& g) {
   g.EntryPlace = place;
 }
 
-void DrawCongratulation(Game& g) {
+void DrawCongratulation(World& g, FrameOut& out) {
   const std::string place = std::to_string(g.EntryPlace);
   const std::string points = std::to_string(g.Points) + " PUNKTE";
-  PutText(g, 80, 60, 2, 0, "HIGHSCORE - NEUER " + place + ". PLATZ !");
+  PutText(out, 80, 60, 2, 0, "HIGHSCORE - NEUER " + place + ". PLATZ !");
   if (g.EntryPlace == 1) {
-    PutText(g, 80, 120, 3, 0, "1. PLATZ");
-    PutText(g, 80, 180, 3, 0, points);
+    PutText(out, 80, 120, 3, 0, "1. PLATZ");
+    PutText(out, 80, 180, 3, 0, points);
   }
   if (g.EntryPlace >= 2 && g.EntryPlace <= kPlaces) {
-    PutText(g, 80, 100, 2, 0, "GRATULIERE, SIE D\xDCRFEN SICH F\xDCR");
-    PutText(g, 80, 120, 2, 0, "DEN " + place + ". PLATZ EINTRAGEN !");
-    PutText(g, 80, 160, 2, 0, points);
+    PutText(out, 80, 100, 2, 0, "GRATULIERE, SIE D\xDCRFEN SICH F\xDCR");
+    PutText(out, 80, 120, 2, 0, "DEN " + place + ". PLATZ EINTRAGEN !");
+    PutText(out, 80, 160, 2, 0, points);
   }
-  PutText(g, 80, 240, 2, 0, "BITTE AUF BUCHSTABEN KLICKEN.");
-  PutText(g, 80, 260, 2, 0, "<NEU>  : EINGABE KORRIGIEREN");
-  PutText(g, 80, 280, 2, 0, "<ENTER>: EINGABE BEST\xC4TIGEN");
-  PutText(g, 80, 320, 2, kHoverBrightness, "      _______");
-  PutText(g, 80, 320, 2, 0, "NAME: " + g.EntryName);
+  PutText(out, 80, 240, 2, 0, "BITTE AUF BUCHSTABEN KLICKEN.");
+  PutText(out, 80, 260, 2, 0, "<NEU>  : EINGABE KORRIGIEREN");
+  PutText(out, 80, 280, 2, 0, "<ENTER>: EINGABE BEST\xC4TIGEN");
+  PutText(out, 80, 320, 2, kHoverBrightness, "      _______");
+  PutText(out, 80, 320, 2, 0, "NAME: " + g.EntryName);
 }
 
 // All bounds strict: the pixel column between two letters belongs to neither.
-bool LetterHovered(const Game& g, int x) {
+bool LetterHovered(const World& g, int x) {
   const int shifted = g.MouseX - 15;
   return x < shifted && shifted < x + 20 && 360 < g.MouseY && g.MouseY < 380;
 }
 
-void LetterGrid(Game& g) {
+void LetterGrid(World& g, FrameOut& out) {
   for (int k = 0; k < kLetters; ++k) {
     const int x = 80 + 20 * k;
     const char letter = static_cast<char>('A' + k);
@@ -74,37 +74,39 @@ void LetterGrid(Game& g) {
       ++g.EntryNameLength;
       g.EntryName += letter;
     }
-    PutText(g, x, 360, 2, hovered ? kHoverBrightness : 0, std::string(1, letter));
+    PutText(out, x, 360, 2, hovered ? kHoverBrightness : 0, std::string(1, letter));
   }
 }
 
 }  // namespace
 
-void HighscoreEntryScreen(Game& g) {
-  AddLight(g, 120, 120, 3.0);
-  AddLight(g, 580, 120, 3.0);
-  AddLight(g, 120, 480, 3.0);
-  AddLight(g, 580, 480, 3.0);
+void HighscoreEntryScreen(World& g, FrameOut& out) {
+  AddLight(g, out, 120, 120, 3.0);
+  AddLight(g, out, 580, 120, 3.0);
+  AddLight(g, out, 120, 480, 3.0);
+  AddLight(g, out, 580, 480, 3.0);
   if (!g.EntryPlaceFixed) InsertResult(g);
-  DrawCongratulation(g);
-  LetterGrid(g);
-  PutText(g, 130, 450, 3, 0, "GAME OVER");
+  DrawCongratulation(g, out);
+  LetterGrid(g, out);
+  PutText(out, 130, 450, 3, 0, "GAME OVER");
 }
 
-void ClearEntryName(Game& g) {
+void ClearEntryName(World& g) {
   g.EntryNameLength = 0;
   g.EntryName = "";
 }
 
-void ConfirmEntry(Game& g) {
+Effects ConfirmEntry(World& g) {
   // ENTER held as the game ends reaches here before the entry screen has placed the result;
   // storing it then would lose it, so wait for the next frame, when it has its place.
-  if (!g.EntryPlaceFixed) return;
+  if (!g.EntryPlaceFixed) return {};
   g.Scores.WinnerPoints[g.GameType][g.EntryPlace] = g.Points;
   if (g.EntryName.empty()) g.EntryName = UnnamedWinner();
   g.Scores.WinnerName[g.GameType][g.EntryPlace] = g.EntryName;
-  WriteScoreFile(g);
-  BuildBoardClosingConfirm(g);
+  Effects effects;
+  effects.save_scores = true;
+  effects.rebuild_board = true;
+  return effects;
 }
 
 }  // namespace mx

@@ -2,19 +2,21 @@
 // winner spells a name of up to seven letters by clicking them.
 #pragma once
 
-#include "display/game.h"
+#include "display/frame_out.h"
+#include "screens/effects.h"
 
 namespace mx {
 
 constexpr int kMaxEntryName = 7;
 
 // Per-frame routine of ScreenState 4.
-void HighscoreEntryScreen(Game& g);
+void HighscoreEntryScreen(World& g, FrameOut& out);
 
 // NEU: the typed letters are gone.
-void ClearEntryName(Game& g);
+void ClearEntryName(World& g);
 
-// ENTER: stores the name at the earned place, writes the score file and builds a new board.
-void ConfirmEntry(Game& g);
+// ENTER: stores the name at the earned place and asks for the score file to be written and a new
+// board to be built.
+Effects ConfirmEntry(World& g);
 
 }  // namespace mx

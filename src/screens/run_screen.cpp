@@ -30,20 +30,21 @@ constexpr int kMaxBrightness = 50000;
 constexpr int kMinBrightness = 15000;
 
 // SPIEL, HILFE and INFO: a text screen or the game, never away from the entry screen.
-void ShowScreen(Game& g, int state) {
+void ShowScreen(World& g, int state) {
   if (g.ScreenState == kEntryScreen) return;
   g.ScreenState = state;
   CloseConfirm(g);
 }
 
-void AskBeforeExit(Game& g) {
+void AskBeforeExit(World& g) {
   if (g.ScreenState == kEntryScreen) return;
   if (!g.ConfirmOpen) OpenConfirm(g);
   g.ConfirmOpen = true;
   g.ScreenState = kGameScreen;
 }
 
-void LeftButtonAction(Game& g, int code) {
+Effects LeftButtonAction(World& g, int code) {
+  Effects effects;
   switch (code) {
     case kExit:
       AskBeforeExit(g);
@@ -67,15 +68,14 @@ void LeftButtonAction(Game& g, int code) {
       if (g.Brightness < kMaxBrightness) g.Brightness += kStep;
       break;
     case kStart:
-      BuildBoardClosingConfirm(g);
-      g.ScreenState = kGameScreen;
-      g.GameRunning = true;
+      effects.rebuild_board = true;
+      effects.start_game = true;
       break;
     case kNeu:
       if (g.ScreenState == kEntryScreen) ClearEntryName(g);
       break;
     case kEnter:
-      if (g.ScreenState == kEntryScreen) ConfirmEntry(g);
+      if (g.ScreenState == kEntryScreen) effects = ConfirmEntry(g);
       break;
     case kJa:
       g.QuitRequested = true;
@@ -86,37 +86,45 @@ void LeftButtonAction(Game& g, int code) {
     default:
       break;
   }
+  return effects;
 }
 
-void RightButtonAction(Game& g, int code) {
+void RightButtonAction(World& g, int code) {
   if (code == kSound && g.Volume > kMinVolume) g.Volume -= kStep;
   if (code == kLicht && g.Brightness > kMinBrightness) g.Brightness -= kStep;
 }
 
 }  // namespace
 
-void RunScreen(Game& g) {
+void RunScreen(World& g, FrameOut& out) {
   switch (g.ScreenState) {
     case kGameScreen:
-      UpdateGameScreen(g);
+      UpdateGameScreen(g, out);
       break;
     case kHelpScreen:
-      HelpScreen(g);
+      HelpScreen(g, out);
       break;
     case kInfoScreen:
-      InfoScreen(g);
+      InfoScreen(g, out);
       break;
     case kEntryScreen:
-      HighscoreEntryScreen(g);
+      HighscoreEntryScreen(g, out);
       break;
     default:
       break;
   }
 }
 
-void ButtonAction(Game& g, int code) {
-  if (g.LeftDown) LeftButtonAction(g, code);
+Effects ButtonAction(World& g, int code) {
+  Effects effects;
+  if (g.LeftDown) effects = LeftButtonAction(g, code);
   if (g.RightDown) RightButtonAction(g, code);
+  return effects;
+}
+
+void StartGame(World& g) {
+  g.ScreenState = kGameScreen;
+  g.GameRunning = true;
 }
 
 }  // namespace mx

@@ -1,7 +1,8 @@
 // Screen states and the button actions.
 #pragma once
 
-#include "display/game.h"
+#include "display/frame_out.h"
+#include "screens/effects.h"
 #include "screens/exit_confirm.h"
 
 namespace mx {
@@ -9,9 +10,13 @@ namespace mx {
 enum ScreenStates { kGameScreen = 1, kHelpScreen = 2, kInfoScreen = 3, kEntryScreen = 4 };
 
 // The routine of the current ScreenState, once per frame.
-void RunScreen(Game& g);
+void RunScreen(World& g, FrameOut& out);
 
-// A pressed button, in every frame in which it is pressed; the code is its slot.
-void ButtonAction(Game& g, int code);
+// A pressed button, in every frame in which it is pressed; the code is its slot. Returns what the
+// frame driver must carry out at once.
+Effects ButtonAction(World& g, int code);
+
+// START, after its new board: the game runs.
+void StartGame(World& g);
 
 }  // namespace mx

@@ -1,13 +1,7 @@
 #include "screens/score_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 
 namespace mx {
 
@@ -88,10 +82,6 @@ std::string Decode(std::string_view bytes, size_t file_size, ScoreTable& table) 
   return Joined(SizeProblem(file_size, whole), names);
 }
 
-std::string WithReason(const std::string& what) {
-  return what + " (" + std::strerror(errno) + ")";
-}
-
 }  // namespace
 
 std::string EncodeScoreFile(const ScoreTable& table) {
@@ -113,78 +103,12 @@ std::string DecodeScoreFile(std::string_view bytes, ScoreTable& table) {
   return Decode(bytes, bytes.size(), table);
 }
 
-std::string LoadScoreTable(const std::string& path, ScoreTable& table) {
-  ClearTable(table);
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return "is a folder, not a file; no winners read";
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    if (errno == ENOENT) return "";  // the first run: the file comes with the first ENTER
-    return WithReason("cannot read") + "; no winners read";
-  }
-  // One byte more than a whole file tells an oversized one without reading all of it.
-  std::string bytes(kScoreFileSize + 1, '\0');
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  const bool failed = std::ferror(file) != 0;
-  const int read_errno = errno;
-  size_t file_size = got;
-  if (got > kScoreFileSize && std::fseek(file, 0, SEEK_END) == 0) {
-    const long end = std::ftell(file);
-    if (end > 0) file_size = static_cast<size_t>(end);
-  }
-  std::fclose(file);
-  if (failed) {
-    errno = read_errno;
-    return WithReason("cannot read") + "; no winners read";
-  }
-  bytes.resize(std::min<size_t>(got, kScoreFileSize));
+std::string DecodeScoreFilePrefix(std::string_view bytes, size_t file_size, ScoreTable& table) {
   return Decode(bytes, file_size, table);
 }
 
-std::string WriteScoreTemp(const std::string& path, const ScoreTable& table) {
-  const std::string temp = path + ".tmp";
-  const std::string bytes = EncodeScoreFile(table);
-  errno = 0;
-  std::FILE* file = std::fopen(temp.c_str(), "wb");
-  if (file == nullptr) return WithReason("cannot write " + temp);
-  // On the disk before the rename, so the renamed file is never an empty one.
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-            std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-  int reason = ok ? 0 : errno;
-  if (std::fclose(file) != 0 && ok) {
-    ok = false;
-    reason = errno;
-  }
-  if (ok) return "";
-  errno = reason;
-  std::string problem = WithReason("cannot write " + temp);
-  std::remove(temp.c_str());
-  return problem;
-}
-
-std::string ReplaceWithScoreTemp(const std::string& path) {
-  const std::string temp = path + ".tmp";
-  errno = 0;
-  if (std::rename(temp.c_str(), path.c_str()) == 0) return "";
-  std::string problem = WithReason("cannot replace " + path + " by " + temp);
-  std::remove(temp.c_str());
-  return problem;
-}
-
-void ReadScoreFile(Game& g) {
-  const std::string problem = LoadScoreTable(g.ScoreFilePath, g.Scores);
-  if (!problem.empty())
-    std::fprintf(stderr, "miralux3: %s: %s\n", g.ScoreFilePath.c_str(), problem.c_str());
-}
-
-void WriteScoreFile(Game& g) {
-  std::string problem = WriteScoreTemp(g.ScoreFilePath, g.Scores);
-  if (problem.empty()) problem = ReplaceWithScoreTemp(g.ScoreFilePath);
-  if (!problem.empty()) {
-    std::fprintf(stderr, "miralux3: %s: %s; the winners stay in memory only\n",
-                 g.ScoreFilePath.c_str(), problem.c_str());
-  }
+void ClearScoreTable(ScoreTable& table) {
+  ClearTable(table);
 }
 
 }  // namespace mx

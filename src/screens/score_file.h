@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/game.h"
+#include "display/world.h"
 
 namespace mx {
 
@@ -26,19 +26,11 @@ std::string EncodeScoreFile(const ScoreTable& table);
 // without a whole record get "-" and 0. Returns what was wrong with the bytes, empty if nothing.
 std::string DecodeScoreFile(std::string_view bytes, ScoreTable& table);
 
-// Reads the file at `path` into the table; a missing file gives the empty table. Returns what
-// went wrong, empty if nothing did (a missing file included).
-std::string LoadScoreTable(const std::string& path, ScoreTable& table);
+// The same for a file of `file_size` bytes of which `bytes` holds the first (at most a whole
+// file's worth), so an oversized file is told without reading all of it.
+std::string DecodeScoreFilePrefix(std::string_view bytes, size_t file_size, ScoreTable& table);
 
-// The two halves of a safe write: the new file goes to "PATH.tmp" and is flushed to the disk,
-// then renamed over PATH, so a crash in between leaves the old file whole. Each returns what went
-// wrong, empty on success.
-std::string WriteScoreTemp(const std::string& path, const ScoreTable& table);
-std::string ReplaceWithScoreTemp(const std::string& path);
-
-// At start-up and after ENTER. Problems are told in one line on standard error; the table stays in
-// memory and the game goes on.
-void ReadScoreFile(Game& g);
-void WriteScoreFile(Game& g);
+// Every place "-" with 0 points, as before the first game.
+void ClearScoreTable(ScoreTable& table);
 
 }  // namespace mx

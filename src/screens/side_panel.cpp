@@ -49,7 +49,7 @@ constexpr MenuItem kMenu[kGameTypes + 1] = {
 constexpr int kHoverBrightness = 64;
 constexpr int32_t kPointsLimit = 10000000;
 
-void DrawButtonLabels(Game& g) {
+void DrawButtonLabels(const World& g, FrameOut& out) {
   const ObjectTable& o = g.Objects;
   for (const ButtonLabel& label : kButtonLabels) {
     const bool confirm_button = label.slot == kYesSlot || label.slot == kNoSlot;
@@ -57,59 +57,59 @@ void DrawButtonLabels(Game& g) {
     std::string text = label.text;
     if (label.what == kVolume) text = std::to_string(g.Volume);
     if (label.what == kBrightness) text = std::to_string(g.Brightness);
-    PutText(g, o.PosX[label.slot] + label.dx, o.PosY[label.slot] + label.dy, 1, 0, text);
+    PutText(out, o.PosX[label.slot] + label.dx, o.PosY[label.slot] + label.dy, 1, 0, text);
   }
 }
 
-void DrawMenu(Game& g) {
-  PutText(g, 660, 60, 7, 0, "SPIEL-ARTEN");
+void DrawMenu(const World& g, FrameOut& out) {
+  PutText(out, 660, 60, 7, 0, "SPIEL-ARTEN");
   for (int t = 1; t <= kGameTypes; ++t) {
-    PutText(g, kMenu[t].x, kMenu[t].y, t == g.GameType ? 7 : 6, 0, kMenu[t].text);
+    PutText(out, kMenu[t].x, kMenu[t].y, t == g.GameType ? 7 : 6, 0, kMenu[t].text);
   }
 }
 
-bool Hovered(const Game& g, const MenuItem& item) {
+bool Hovered(const World& g, const MenuItem& item) {
   return item.left < g.MouseX && g.MouseX < item.right && item.top < g.MouseY &&
          g.MouseY < item.bottom;
 }
 
 // Only while no game runs or after it ended; a click selects, a hover highlights.
-void TakeMenuChoice(Game& g) {
+void TakeMenuChoice(World& g, FrameOut& out) {
   if (g.GameRunning && !g.GameOver) return;
   for (int t = 1; t <= kGameTypes; ++t) {
     if (!Hovered(g, kMenu[t])) continue;
     if (g.Clicked) {
       g.GameType = t;
     } else {
-      PutText(g, kMenu[t].x, kMenu[t].y, 1, kHoverBrightness, kMenu[t].text);
+      PutText(out, kMenu[t].x, kMenu[t].y, 1, kHoverBrightness, kMenu[t].text);
     }
   }
 }
 
-void DrawWinners(Game& g) {
-  PutText(g, 665, 446, 7, 0, "  SIEGER");
+void DrawWinners(const World& g, FrameOut& out) {
+  PutText(out, 665, 446, 7, 0, "  SIEGER");
   for (int p = 1; p <= kPlaces; ++p) {
-    PutText(g, 646, 465 + 10 * p, p == 1 ? 1 : 6, 0, std::to_string(p) + ".");
+    PutText(out, 646, 465 + 10 * p, p == 1 ? 1 : 6, 0, std::to_string(p) + ".");
   }
   for (int p = 1; p <= kPlaces; ++p) {
     const int kind = p == 1 ? 1 : 6;
-    PutText(g, 660, 465 + 10 * p, kind, 0, g.Scores.WinnerName[g.GameType][p]);
+    PutText(out, 660, 465 + 10 * p, kind, 0, g.Scores.WinnerName[g.GameType][p]);
     const int32_t points = g.Scores.WinnerPoints[g.GameType][p];
-    if (points < kPointsLimit) PutText(g, 700, 465 + 10 * p, kind, 0, WinnerPointsText(points));
+    if (points < kPointsLimit) PutText(out, 700, 465 + 10 * p, kind, 0, WinnerPointsText(points));
   }
 }
 
-void DrawExitQuestion(Game& g) {
+void DrawExitQuestion(const World& g, FrameOut& out) {
   if (!g.ConfirmOpen || g.Objects.Tag[kConfirmPictureSlot] != 1) return;
-  PutText(g, 240, 230, 2, 0, "WOLLEN SIE WIRKLICH");
-  PutText(g, 240, 250, 2, 0, "DAS SPIEL VERLASSEN");
-  PutText(g, 240, 270, 2, 0, "         ?         ");
+  PutText(out, 240, 230, 2, 0, "WOLLEN SIE WIRKLICH");
+  PutText(out, 240, 250, 2, 0, "DAS SPIEL VERLASSEN");
+  PutText(out, 240, 270, 2, 0, "         ?         ");
 }
 
-void DrawTitle(Game& g) {
-  PutText(g, 636, 555, 2, 0, "MIRALUX3");
-  PutText(g, 672, 575, 6, 0, "- 2026 -");
-  PutText(g, 635, 585, 6, 0, "DAS MIRALUX3-TEAM");
+void DrawTitle(FrameOut& out) {
+  PutText(out, 636, 555, 2, 0, "MIRALUX3");
+  PutText(out, 672, 575, 6, 0, "- 2026 -");
+  PutText(out, 635, 585, 6, 0, "DAS MIRALUX3-TEAM");
 }
 
 }  // namespace
@@ -125,15 +125,20 @@ std::string WinnerPointsText(int32_t points) {
   return std::string(blanks - 1, ' ') + digits;
 }
 
-void DrawSidePanel(Game& g) {
+Effects DrawLabelsAndMenu(World& g, FrameOut& out) {
   const int game_type = g.GameType;
-  DrawButtonLabels(g);
-  DrawMenu(g);
-  TakeMenuChoice(g);
-  if (g.GameType != game_type) BuildBoardClosingConfirm(g);
-  DrawWinners(g);
-  DrawExitQuestion(g);
-  DrawTitle(g);
+  DrawButtonLabels(g, out);
+  DrawMenu(g, out);
+  TakeMenuChoice(g, out);
+  Effects effects;
+  effects.rebuild_board = g.GameType != game_type;
+  return effects;
+}
+
+void DrawWinnersAndTitle(const World& g, FrameOut& out) {
+  DrawWinners(g, out);
+  DrawExitQuestion(g, out);
+  DrawTitle(out);
 }
 
 }  // namespace mx

@@ -5,11 +5,17 @@
 #include <cstdint>
 #include <string>
 
-#include "display/game.h"
+#include "display/frame_out.h"
+#include "screens/effects.h"
 
 namespace mx {
 
-void DrawSidePanel(Game& g);
+// Button labels and the game-type menu. A click that chooses another game type asks for a new
+// board, which must come before the rest of the panel is drawn.
+Effects DrawLabelsAndMenu(World& g, FrameOut& out);
+
+// Winners table, exit question and title.
+void DrawWinnersAndTitle(const World& g, FrameOut& out);
 
 // Winners' points right-aligned to seven characters; empty from 10000000 on (not drawn).
 std::string WinnerPointsText(int32_t points);

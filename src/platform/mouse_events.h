@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/input_script.h"
+#include "platform/input_event.h"
 #include "platform/sdl_platform.h"
 
 namespace mx {

@@ -1,26 +1,21 @@
-// The whole state of one run of the game, as one value.
+// The game itself, as one copyable value: everything a saved game would hold and nothing else
+// (no pictures, no paths, nothing one frame produces). A look-ahead copies it, a test makes a
+// fresh one and sets the few fields its case needs.
 //
 // Tables are indexed from 1 as the game counts them; element 0 is unused so the code reads like
-// the rules it follows. A test makes a fresh Game, sets the few fields its case needs and runs
-// ticks. Nothing in here touches SDL or reads the clock.
+// the rules it follows. Nothing in here touches SDL, a file or the clock.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "display/random.h"
-#include "platform/surface.h"
 
 namespace mx {
 
 constexpr int kSlotCount = 900;
-constexpr int kTextCells = 10000;
 constexpr int kMaxFloorTiles = 1100;
-constexpr int kMaxLights = 50;
-constexpr int kCueSlots = 40;
 constexpr int kFloatingTexts = 50;
 constexpr int kStorageRows = 14;
 constexpr int kGameTypes = 8;
@@ -56,37 +51,11 @@ struct ObjectTable {
   PerSlot<std::array<int32_t, 7>> Neighbours{};
 };
 
-// Glyph cells of one frame. CellGlyph -1 marks an empty cell.
-struct TextLayer {
-  template <typename T>
-  using PerCell = std::array<T, kTextCells + 1>;
-
-  TextLayer() { CellGlyph.fill(-1); }
-
-  int32_t TextCount = 0;
-  PerCell<int16_t> CellGlyph;
-  PerCell<int16_t> CellX{};
-  PerCell<int16_t> CellY{};
-  PerCell<int16_t> CellKind{};
-  PerCell<int16_t> CellBright{};
-};
-
+// Where a floor tile lies and which pattern it shows; its light belongs to the frame.
 struct FloorTile {
   int32_t X = 0;
   int32_t Y = 0;
-  int32_t Light = 0;
   int32_t Kind = 0;
-};
-
-struct LightSource {
-  int32_t X = 0;
-  int32_t Y = 0;
-  double Intensity = 0.0;
-};
-
-struct SoundCue {
-  bool Flag = false;
-  int32_t Pan = 0;
 };
 
 struct FloatingText {
@@ -97,32 +66,12 @@ struct FloatingText {
   std::string Text;
 };
 
-// Every PutText call of the current frame, for the dump and for tests.
-struct TextPut {
-  int x, y, kind, brightness;
-  std::string text;  // Windows-1252
-};
-
-// One wave started by the sound step of the current frame.
-struct SoundPlayed {
-  int cue, pan, volume;
-};
-
 struct ScoreTable {
   std::array<std::array<std::string, kPlaces + 1>, kGameTypes + 1> WinnerName{};
   std::array<std::array<int32_t, kPlaces + 1>, kGameTypes + 1> WinnerPoints{};
 };
 
-// The pictures loaded at the loading tick. Font surfaces are indexed by font kind (1..7; 5 is
-// unused); object bitmaps by [BitmapGroup][BitmapIndex].
-struct Assets {
-  std::array<Surface, 8> Fonts;
-  Surface FloorBitmap;
-  std::array<std::array<Surface, 21>, 12> BitmapTable;
-  bool Loaded = false;
-};
-
-struct Game {
+struct World {
   // Frame loop and input.
   int32_t FrameCount = 0;
   int32_t ScreenWidth = 800;
@@ -134,7 +83,6 @@ struct Game {
   bool Clicked = false;
   bool SoundOn = false;
   bool QuitRequested = false;
-  bool TimerEnabled = true;  // the frame timer; off only inside the loading tick and after quitting
 
   // Settings of the run, not stored.
   int32_t Volume = 0;
@@ -151,17 +99,13 @@ struct Game {
   int32_t SpawnCursor = 0;
   int32_t PlaceCursor = 0;
 
-  // Text, floor, lights, shake, sound.
-  TextLayer Text;
+  // Floor and shake.
   std::array<FloorTile, kMaxFloorTiles + 1> FloorTiles{};
   int32_t FloorTileCount = 0;
   int32_t FloorTilesDrawn = 0;
-  std::array<LightSource, kMaxLights + 1> LightList{};
-  int32_t LightCount = 0;
   int32_t ShakeCountdown = 0;
   int32_t ShakePrevious = 0;
   double ShakePhase = 0.0;
-  std::array<SoundCue, kCueSlots> SoundCues{};
 
   // The running game.
   std::array<std::array<int32_t, 4>, kStorageRows + 1> Storage{};
@@ -186,20 +130,8 @@ struct Game {
   std::string EntryName;
   int16_t EntryNameLength = 0;
 
-  // Randomness: seeded by the start-up step from Seed, which the runner resolves beforehand
-  // (from --seed, the input script, or the clock), so a tick never reads the clock.
-  uint64_t Seed = 0;
+  // Seeded by the start-up step, so a tick never reads the clock.
   Rng Random;
-
-  // Where the run reads and writes its files (relative to the game directory by default).
-  std::string ResourceDir = "res";
-  std::string ScoreFilePath = "vodid.dat";
-
-  // Per-frame records for the dump, the trace and the tests.
-  std::vector<TextPut> TextsPut;
-  std::vector<SoundPlayed> SoundsPlayed;
-
-  Assets Pictures;
 };
 
 }  // namespace mx

@@ -1,4 +1,4 @@
-#include "app/mouse_events.h"
+#include "platform/mouse_events.h"
 
 namespace mx {
 

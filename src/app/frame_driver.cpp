@@ -1,0 +1,117 @@
+#include "app/frame_driver.h"
+
+#include "display/floor.h"
+#include "display/object_table.h"
+#include "display/renderer.h"
+#include "display/sound_cues.h"
+#include "display/text_layer.h"
+#include "rules/build_board.h"
+#include "rules/carrying.h"
+#include "screens/exit_confirm.h"
+#include "screens/run_screen.h"
+#include "screens/side_panel.h"
+
+namespace mx {
+
+void StartUp(World& g, uint64_t seed) {
+  g.SoundOn = true;
+  g.Volume = 35000;
+  g.Brightness = 25000;
+  g.QuitRequested = false;
+  g.MouseX = 400;
+  g.MouseY = 300;
+  g.Random.Seed(seed);
+  ResetAllSlots(g);
+  g.BoardEnd = 0;
+  for (int k = 1; k <= kFloatingTexts; ++k) g.FloatingTexts[k].Timer = 0;
+  g.ConfirmOpen = false;
+  g.GameType = 3;
+}
+
+void BeginFrame(World& g, FrameOut& out) {
+  g.SpawnCursor = kSlotCount;
+  ClearTextLayer(out);
+  out.LightCount = 0;
+}
+
+FrameDriver::FrameDriver(World& world, FrameOut& frame, Assets& assets, const RunSettings& settings,
+                         ScoreStore& scores, MessageSink& messages)
+    : world_(world),
+      frame_(frame),
+      assets_(assets),
+      settings_(settings),
+      scores_(scores),
+      messages_(messages) {}
+
+TickResult FrameDriver::Tick(Platform& platform) {
+  platform.BackBuffer().Fill(kBlack565);
+  if (world_.FrameCount == kLoadingTick) {
+    TickResult loaded = LoadingTick(platform);
+    if (!loaded.ok) return loaded;
+  }
+  if (world_.FrameCount >= kLoadingTick) GameFrame(platform);
+  platform.Flip();
+  ++world_.FrameCount;
+  return {};
+}
+
+TickResult FrameDriver::LoadingTick(Platform& platform) {
+  platform.SetTimerEnabled(false);
+  world_.ScreenWidth = platform.BackBuffer().width();
+  world_.ScreenHeight = platform.BackBuffer().height();
+  StartUp(world_, settings_.Seed);
+  ReadWinners();
+  BuildBoard(world_);
+  TickResult result;
+  if (!LoadAssets(assets_, settings_.ResourceDir, result.error)) {
+    result.ok = false;
+    return result;
+  }
+  platform.SetTimerEnabled(true);
+  return result;
+}
+
+void FrameDriver::GameFrame(Platform& platform) {
+  World& g = world_;
+  FrameOut& out = frame_;
+  BeginFrame(g, out);
+  RunScreen(g, out);
+  CarryOut(DrawLabelsAndMenu(g, out));
+  DrawWinnersAndTitle(g, out);
+  if (g.ScreenState == kGameScreen) UpdateCarriedStones(g);
+  StepObjects(g, out, this);
+  g.Clicked = false;
+  StepScreenShake(g);
+  LightFloor(g, out);
+  RenderFrame(g, out, assets_, platform.BackBuffer());
+  PlaySoundCues(g, out, platform);
+  if (g.QuitRequested) platform.SetTimerEnabled(false);
+}
+
+void FrameDriver::PressButton(int code) {
+  CarryOut(ButtonAction(world_, code));
+}
+
+void FrameDriver::Pressed(World&, FrameOut&, int code) {
+  PressButton(code);
+}
+
+void FrameDriver::CarryOut(const Effects& effects) {
+  if (effects.save_scores) WriteWinners();
+  if (effects.rebuild_board) BuildBoardClosingConfirm(world_);
+  if (effects.start_game) StartGame(world_);
+}
+
+void FrameDriver::ReadWinners() {
+  const std::string problem = scores_.Load(world_.Scores);
+  if (!problem.empty()) messages_.Tell(scores_.Name() + ": " + problem);
+}
+
+void FrameDriver::WriteWinners() {
+  const std::string problem = scores_.Save(world_.Scores);
+  if (!problem.empty()) {
+    messages_.Tell(scores_.Name() + ": " + problem + "; the winners stay in memory only");
+  }
+}
+
+}  // namespace mx

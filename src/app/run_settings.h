@@ -1,0 +1,18 @@
+// What one run of the program is told from outside: where its files are and how it is seeded.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace mx {
+
+struct RunSettings {
+  // Relative to the game directory by default.
+  std::string ResourceDir = "res";
+  std::string ScoreFilePath = "vodid.dat";
+  // Resolved before the first tick (from --seed, the input script, or the clock), so a tick never
+  // reads the clock.
+  uint64_t Seed = 0;
+};
+
+}  // namespace mx
