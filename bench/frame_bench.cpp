@@ -34,7 +34,7 @@ void UseBlankPictures(Assets& a) {
   for (auto& font : a.Fonts) font.Fill(MatchColour(200, 255, 200));
 }
 
-void PlaceObjects(Game& g) {
+void PlaceObjects(World& g, FrameOut& out) {
   struct Piece {
     int16_t group, index, depth;
   };
@@ -52,10 +52,10 @@ void PlaceObjects(Game& g) {
     o.PosX[s] = int16_t(g.Random.Between(-20, 820));
     o.PosY[s] = int16_t(g.Random.Between(-20, 620));
   }
-  StepObjects(g, nullptr);
+  StepObjects(g, out, nullptr);
 }
 
-void PutTexts(Game& g) {
+void PutTexts(World& g, FrameOut& out) {
   constexpr int kKinds[] = {1, 6, 7, 2, 3, 4};
   const std::string line = "PUNKTE 12345 SPIEL";  // 18 characters
   int glyphs = 0;
@@ -63,29 +63,32 @@ void PutTexts(Game& g) {
     const int kind = kKinds[n % 6];
     const int brightness = (kind == 2 || kind == 4) && n % 2 == 0 ? 160 : 0;
     const std::string text = line.substr(0, std::min<size_t>(line.size(), 2000 - glyphs));
-    PutText(g, g.Random.Between(0, 500), g.Random.Between(0, 560), kind, brightness, text);
+    PutText(out, g.Random.Between(0, 500), g.Random.Between(0, 560), kind, brightness, text);
     glyphs += int(text.size());
   }
 }
 
 struct Scene {
-  std::unique_ptr<Game> g = std::make_unique<Game>();
+  std::unique_ptr<World> g = std::make_unique<World>();
+  std::unique_ptr<FrameOut> frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
+  Assets assets;
   Surface screen{800, 600};
   bool real_pictures = false;
 
   Scene() {
     std::string error;
-    real_pictures = LoadAssets(g->Pictures, MX_BUILD_DIR "/res", error);
-    if (!real_pictures) UseBlankPictures(g->Pictures);
+    real_pictures = LoadAssets(assets, MX_BUILD_DIR "/res", error);
+    if (!real_pictures) UseBlankPictures(assets);
     g->Random.Seed(2024);
     g->Brightness = 25000;
     BuildFloorTiles(*g);
     g->FloorTilesDrawn = g->FloorTileCount;
     for (int k = 1; k <= kMaxLights; ++k) {
-      AddLight(*g, g->Random.Between(0, 800), g->Random.Between(0, 600), 1.0);
+      AddLight(*g, out, g->Random.Between(0, 800), g->Random.Between(0, 600), 1.0);
     }
-    PlaceObjects(*g);
-    PutTexts(*g);
+    PlaceObjects(*g, out);
+    PutTexts(*g, out);
   }
 
   void Label(benchmark::State& state) const {
@@ -101,7 +104,8 @@ Scene& TheScene() {
 void BM_FloorPass(benchmark::State& state) {
   Scene& s = TheScene();
   for (auto _ : state) {
-    DrawFloor(*s.g, s.screen);
+    LightFloor(*s.g, s.out);
+    DrawFloor(*s.g, s.out, s.assets, s.screen);
     benchmark::ClobberMemory();
   }
   s.Label(state);
@@ -110,7 +114,7 @@ void BM_FloorPass(benchmark::State& state) {
 void BM_ObjectPass(benchmark::State& state) {
   Scene& s = TheScene();
   for (auto _ : state) {
-    DrawObjects(*s.g, s.screen);
+    DrawObjects(*s.g, s.assets, s.screen);
     benchmark::ClobberMemory();
   }
   s.Label(state);
@@ -119,7 +123,7 @@ void BM_ObjectPass(benchmark::State& state) {
 void BM_TextPass(benchmark::State& state) {
   Scene& s = TheScene();
   for (auto _ : state) {
-    DrawTextLayer(*s.g, s.screen);
+    DrawTextLayer(s.out, s.assets, s.screen);
     benchmark::ClobberMemory();
   }
   s.Label(state);
@@ -129,7 +133,8 @@ void BM_WholeFrame(benchmark::State& state) {
   Scene& s = TheScene();
   for (auto _ : state) {
     s.screen.Fill(kBlack565);
-    RenderFrame(*s.g, s.screen);
+    LightFloor(*s.g, s.out);
+    RenderFrame(*s.g, s.out, s.assets, s.screen);
     benchmark::ClobberMemory();
   }
   s.Label(state);

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "app/computer_player.h"
+#include "app/frame_driver.h"
 #include "app/input_script.h"
-#include "app/tick.h"
 
 namespace mx {
 namespace {
@@ -20,13 +20,14 @@ struct PlayedGame {
   int explosion_frames = 0;
 };
 
-PlayedGame PlayTicks(Game& g, Platform& platform) {
+PlayedGame PlayTicks(GameRun& run, FrameDriver& driver, Platform& platform) {
+  World& g = run.world;
   PlayedGame played;
   bool was_over = false;
   for (int t = 0; t < kTicks; ++t) {
     for (const InputEvent& e : ComputerPlayerEvents(g)) DeliverInputEvent(g, e);
     const int placed = g.StonesPlaced, kills = g.Kills;
-    if (!RunTick(g, platform).ok) break;
+    if (!driver.Tick(platform).ok) break;
     played.stones_placed += g.StonesPlaced > placed ? g.StonesPlaced - placed : 0;
     played.explosion_frames += g.Kills > kills ? 1 : 0;
     if (g.GameOver && !was_over) ++played.games_ended;
@@ -39,14 +40,16 @@ void BM_ComputerPlayedGame(benchmark::State& state) {
   PlayedGame played;
   for (auto _ : state) {
     state.PauseTiming();
-    auto g = std::make_unique<Game>();
-    g->ResourceDir = MX_BUILD_DIR "/res";
-    g->ScoreFilePath = "/nonexistent-dir/vodid.dat";
-    g->Seed = kSeed;
+    auto run = std::make_unique<GameRun>();
+    run->settings.ResourceDir = MX_BUILD_DIR "/res";
+    run->settings.Seed = kSeed;
+    MemoryScoreStore scores;
+    CollectedMessages messages;
+    FrameDriver driver(*run, scores, messages);
     HeadlessPlatform platform;
     state.ResumeTiming();
-    played = PlayTicks(*g, platform);
-    benchmark::DoNotOptimize(g->Points);
+    played = PlayTicks(*run, driver, platform);
+    benchmark::DoNotOptimize(run->world.Points);
   }
   state.counters["ticks_per_second"] =
       benchmark::Counter(double(kTicks) * double(state.iterations()), benchmark::Counter::kIsRate);

@@ -64,13 +64,18 @@ class FrameDriver final : private ButtonHandler {
   // A button's action with its effects, as the object walk runs it for a pressed button.
   void PressButton(int code);
 
+  // Carries out what a button or the menu asked for. The frame does this itself; a test or tool
+  // that runs one step alone calls it after that step.
+  void CarryOut(const Effects& effects);
+
+  // The two named effects on the winners file: read at start-up, written on ENTER.
+  void ReadWinners();
+  void WriteWinners();
+
  private:
   TickResult LoadingTick(Platform& platform);
   void GameFrame(Platform& platform);
   void Pressed(World& world, FrameOut& frame, int code) override;
-  void CarryOut(const Effects& effects);
-  void ReadWinners();
-  void WriteWinners();
 
   World& world_;
   FrameOut& frame_;

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "app/tick.h"
+#include "driven_game.h"
 #include "rules/board_objects.h"
 
 namespace mx {
@@ -19,7 +19,7 @@ bool IsStone(const ObjectTable& o, int s) {
 }
 
 // Each stone lies in exactly one place: a full storage row, the carried stack or one field.
-std::string StoneBookkeepingFault(const Game& g) {
+std::string StoneBookkeepingFault(const World& g) {
   const ObjectTable& o = g.Objects;
   std::set<int> owned;
   auto own = [&](int s, const std::string& where) -> std::string {
@@ -52,11 +52,8 @@ std::string StoneBookkeepingFault(const Game& g) {
 // shrinks in every frame, so that the storage soon outruns it and game follows game.
 TEST(ComputerPlayer, PlaysGameAfterGameWithTheStonesAccountedFor) {
   constexpr int kTicks = 8000, kHurriedFrom = 4000;
-  auto g = std::make_unique<Game>();
-  g->ResourceDir = MX_BUILD_DIR "/res";
-  g->ScoreFilePath = "/nonexistent-dir/vodid.dat";
-  g->Seed = 11;
-  HeadlessPlatform platform;
+  auto game = std::make_unique<testing::DrivenGame>(testing::DrivenGame::FromStart{11});
+  World* g = game->g;
   int games_ended = 0, games_started = 0, best_points = 0, drops = 0, kill_frames = 0;
   bool was_over = false, was_running = false;
   for (int t = 0; t < kTicks; ++t) {
@@ -64,7 +61,7 @@ TEST(ComputerPlayer, PlaysGameAfterGameWithTheStonesAccountedFor) {
     if (t >= kHurriedFrom) g->ShrinkTimer = 0;
     const int placed = g->StonesPlaced, kills = g->Kills;
     const bool running_before = g->GameRunning && !g->GameOver;
-    ASSERT_TRUE(RunTick(*g, platform).ok);
+    ASSERT_TRUE(game->Tick().ok);
     if (g->StonesPlaced > placed) ++drops;
     if (g->Kills > kills) ++kill_frames;
     best_points = std::max(best_points, g->Points);
@@ -87,7 +84,7 @@ TEST(ComputerPlayer, PlaysGameAfterGameWithTheStonesAccountedFor) {
 }
 
 TEST(ComputerPlayer, MovesFirstAndPressesOnlyOnceThere) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
   g->FrameCount = 20;
   g->ScreenState = 1;
   g->MouseX = 300;

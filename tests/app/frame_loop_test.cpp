@@ -3,29 +3,28 @@
 
 #include <memory>
 
-#include "app/tick.h"
 #include "display/input.h"
+#include "driven_game.h"
 
 namespace mx {
 namespace {
 
-std::unique_ptr<Game> FreshGame() {
-  auto g = std::make_unique<Game>();
-  g->ResourceDir = MX_BUILD_DIR "/res";
-  g->ScoreFilePath = "/nonexistent-dir/vodid.dat";
-  g->Seed = 7;
-  return g;
+using testing::DrivenGame;
+
+std::unique_ptr<DrivenGame> FreshGame() {
+  return std::make_unique<DrivenGame>(DrivenGame::FromStart{7});
 }
 
-void RunTicks(Game& g, Platform& p, int n) {
-  for (int i = 0; i < n; ++i) ASSERT_TRUE(RunTick(g, p).ok);
+void RunTicks(DrivenGame& game, int n) {
+  for (int i = 0; i < n; ++i) ASSERT_TRUE(game.Tick().ok);
 }
 
 TEST(FrameLoop, WarmUpTicksOnlyClearTheScreen) {
-  auto g = FreshGame();
-  HeadlessPlatform p;
+  auto game = FreshGame();
+  World* g = game->g;
+  HeadlessPlatform& p = game->platform;
   p.BackBuffer().Fill(0xFFFF);
-  RunTicks(*g, p, 10);
+  RunTicks(*game, 10);
   EXPECT_EQ(g->FrameCount, 10);
   EXPECT_EQ(p.flips(), 10);
   EXPECT_EQ(g->BoardEnd, 0);
@@ -34,10 +33,11 @@ TEST(FrameLoop, WarmUpTicksOnlyClearTheScreen) {
 }
 
 TEST(FrameLoop, LoadingTickStartsUpBuildsTheBoardAndDraws) {
-  auto g = FreshGame();
-  HeadlessPlatform p;
-  RunTicks(*g, p, 11);
-  EXPECT_TRUE(g->Pictures.Loaded);
+  auto game = FreshGame();
+  World* g = game->g;
+  HeadlessPlatform& p = game->platform;
+  RunTicks(*game, 11);
+  EXPECT_TRUE(game->run->assets.Loaded);
   EXPECT_TRUE(p.timer_on());
   EXPECT_EQ(g->GameType, 3);
   EXPECT_EQ(g->ScreenState, 1);
@@ -50,15 +50,15 @@ TEST(FrameLoop, LoadingTickStartsUpBuildsTheBoardAndDraws) {
 }
 
 TEST(FrameLoop, OnlyTheRightButtonSurvivesTheLoadingTick) {
-  auto g = FreshGame();
-  HeadlessPlatform p;
-  RunTicks(*g, p, 5);
+  auto game = FreshGame();
+  World* g = game->g;
+  RunTicks(*game, 5);
   DXDraw1MouseMove(*g, 10, 20);
   DXDraw1MouseDown(*g, MouseButton::Left, false);
   DXDraw1MouseDown(*g, MouseButton::Right, false);
   DXDraw1MouseDown(*g, MouseButton::Left, true);  // would switch the sound off
   DXDraw1Click(*g);
-  RunTicks(*g, p, 6);
+  RunTicks(*game, 6);
   EXPECT_EQ(g->MouseX, 400);
   EXPECT_EQ(g->MouseY, 300);
   EXPECT_FALSE(g->LeftDown);
@@ -70,20 +70,20 @@ TEST(FrameLoop, OnlyTheRightButtonSurvivesTheLoadingTick) {
 TEST(FrameLoop, MouseHandlersRecordOnlyWhatTheyShould) {
   struct Case {
     const char* name;
-    void (*events)(Game&);
+    void (*events)(World&);
     bool left, right, sound_on;
   };
   const Case cases[] = {
-      {"left press", [](Game& g) { DXDraw1MouseDown(g, MouseButton::Left, false); }, true, false,
+      {"left press", [](World& g) { DXDraw1MouseDown(g, MouseButton::Left, false); }, true, false,
        true},
       {"ctrl left toggles sound only",
-       [](Game& g) { DXDraw1MouseDown(g, MouseButton::Left, true); }, false, false, false},
-      {"ctrl right changes nothing", [](Game& g) { DXDraw1MouseDown(g, MouseButton::Right, true); },
-       false, false, true},
-      {"middle has no effect", [](Game& g) { DXDraw1MouseDown(g, MouseButton::Middle, false); },
+       [](World& g) { DXDraw1MouseDown(g, MouseButton::Left, true); }, false, false, false},
+      {"ctrl right changes nothing",
+       [](World& g) { DXDraw1MouseDown(g, MouseButton::Right, true); }, false, false, true},
+      {"middle has no effect", [](World& g) { DXDraw1MouseDown(g, MouseButton::Middle, false); },
        false, false, true},
       {"release clears whatever ctrl",
-       [](Game& g) {
+       [](World& g) {
          DXDraw1MouseDown(g, MouseButton::Left, false);
          DXDraw1MouseDown(g, MouseButton::Right, false);
          DXDraw1MouseUp(g, MouseButton::Left);
@@ -92,7 +92,7 @@ TEST(FrameLoop, MouseHandlersRecordOnlyWhatTheyShould) {
        false, false, true},
   };
   for (const Case& c : cases) {
-    auto g = std::make_unique<Game>();
+    auto g = std::make_unique<World>();
     g->SoundOn = true;
     c.events(*g);
     EXPECT_EQ(g->LeftDown, c.left) << c.name;
@@ -102,11 +102,11 @@ TEST(FrameLoop, MouseHandlersRecordOnlyWhatTheyShould) {
 }
 
 TEST(FrameLoop, MissingPictureFailsTheLoadingTickWithTheFileNamed) {
-  auto g = FreshGame();
-  g->ResourceDir = "/nonexistent-res";
-  HeadlessPlatform p;
-  RunTicks(*g, p, 10);
-  TickResult r = RunTick(*g, p);
+  auto game = FreshGame();
+  game->run->settings.ResourceDir = "/nonexistent-res";
+  HeadlessPlatform& p = game->platform;
+  RunTicks(*game, 10);
+  TickResult r = game->Tick();
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("/nonexistent-res/schriftz/font1gruen.bmp"), std::string::npos) << r.error;
   EXPECT_FALSE(p.timer_on());

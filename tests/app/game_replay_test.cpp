@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/input_script.h"
-#include "app/tick.h"
+#include "driven_game.h"
 
 namespace mx {
 namespace {
@@ -60,28 +60,27 @@ class GameReplay : public ::testing::Test {
   static void SetUpTestSuite() { ticks_ = new std::vector<Tick>(Replay()); }
   static void TearDownTestSuite() { delete ticks_; }
 
-  static std::vector<Tick> Replay(Game** out = nullptr) {
+  static std::vector<Tick> Replay(std::unique_ptr<testing::DrivenGame>* kept = nullptr) {
     InputScript script;
     std::string error;
     EXPECT_TRUE(ParseInputScript(kScript, "replay.txt", script, error)) << error;
-    auto g = std::make_unique<Game>();
-    g->ResourceDir = MX_BUILD_DIR "/res";
-    g->ScoreFilePath = "/nonexistent-dir/vodid.dat";
-    g->Seed = script.seed.value_or(0);
-    HeadlessPlatform platform;
+    auto game = std::make_unique<testing::DrivenGame>(
+        testing::DrivenGame::FromStart{script.seed.value_or(0)});
+    World* g = game->g;
+    FrameOut& out = game->out;
     std::vector<Tick> ticks;
     size_t next = 0;
     for (int t = 0; t <= kLastTick; ++t) {
       while (next < script.events.size() && script.events[next].tick == t) {
         DeliverInputEvent(*g, script.events[next++]);
       }
-      EXPECT_TRUE(RunTick(*g, platform).ok);
+      EXPECT_TRUE(game->Tick().ok);
       // Place 5 holds exactly the points of the first game, so it ends without an entry.
       if (t == 10) g->Scores.WinnerPoints[3] = {0, 100, 90, 80, 70, 21};
-      ticks.push_back({g->TextsPut, g->SoundsPlayed, g->Points, g->Kills, g->StonesPlaced,
+      ticks.push_back({out.TextsPut, out.SoundsPlayed, g->Points, g->Kills, g->StonesPlaced,
                        g->ScreenState, g->GameRunning, g->GameOver});
     }
-    if (out != nullptr) *out = g.release();
+    if (kept != nullptr) *kept = std::move(game);
     return ticks;
   }
 
@@ -182,20 +181,18 @@ TEST_F(GameReplay, SecondGameEndedWithEnde) {
 }
 
 TEST_F(GameReplay, SameSeedAndInputReplayTheSameGame) {
-  Game* first = nullptr;
-  Game* second = nullptr;
+  std::unique_ptr<testing::DrivenGame> first, second;
   const std::vector<Tick> a = Replay(&first);
   const std::vector<Tick> b = Replay(&second);
-  std::unique_ptr<Game> keep_first(first), keep_second(second);
   ASSERT_EQ(a.size(), b.size());
   for (size_t t = 0; t < a.size(); ++t) {
     ASSERT_EQ(a[t].points, b[t].points) << "tick " << t;
     ASSERT_EQ(a[t].texts.size(), b[t].texts.size()) << "tick " << t;
   }
-  EXPECT_EQ(first->Random.state(), second->Random.state());
-  EXPECT_EQ(first->Objects.InUse, second->Objects.InUse);
-  EXPECT_EQ(first->Objects.Variant, second->Objects.Variant);
-  EXPECT_EQ(first->Objects.PosY, second->Objects.PosY);
+  EXPECT_EQ(first->g->Random.state(), second->g->Random.state());
+  EXPECT_EQ(first->g->Objects.InUse, second->g->Objects.InUse);
+  EXPECT_EQ(first->g->Objects.Variant, second->g->Objects.Variant);
+  EXPECT_EQ(first->g->Objects.PosY, second->g->Objects.PosY);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST(InputScript, FormattedEventsParseBackUnchanged) {
 }
 
 TEST(InputScript, DeliversEachKindToItsHandler) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
   g->SoundOn = true;
   DeliverInputEvent(*g, Move(0, -3, 612));
   EXPECT_EQ(g->MouseX, -3);

@@ -13,7 +13,7 @@
 
 #include "app/computer_player.h"
 #include "app/input_script.h"
-#include "app/tick.h"
+#include "driven_game.h"
 #include "rules/board_objects.h"
 
 namespace mx {
@@ -82,12 +82,8 @@ struct Frame {
   bool left_down = false, running = false, over = false;
 };
 
-std::unique_ptr<Game> NewGame(uint64_t seed) {
-  auto g = std::make_unique<Game>();
-  g->ResourceDir = MX_BUILD_DIR "/res";
-  g->ScoreFilePath = "/nonexistent-dir/vodid.dat";
-  g->Seed = seed;
-  return g;
+std::unique_ptr<testing::DrivenGame> NewGame(uint64_t seed) {
+  return std::make_unique<testing::DrivenGame>(testing::DrivenGame::FromStart{seed});
 }
 
 InputScript Parse(const std::string& text) {
@@ -97,7 +93,7 @@ InputScript Parse(const std::string& text) {
   return script;
 }
 
-std::array<int, 4> ColumnFields(const Game& g) {
+std::array<int, 4> ColumnFields(const World& g) {
   const ObjectTable& o = g.Objects;
   std::array<int, 4> fields{};
   for (int s = 1; s <= kSlotCount; ++s) {
@@ -107,7 +103,7 @@ std::array<int, 4> ColumnFields(const Game& g) {
   return fields;
 }
 
-Frame Capture(const Game& g, const std::array<int, 4>& fields) {
+Frame Capture(const World& g, const FrameOut& out, const std::array<int, 4>& fields) {
   const ObjectTable& o = g.Objects;
   Frame f;
   f.countdown_start = g.CountdownStart;
@@ -117,8 +113,8 @@ Frame Capture(const Game& g, const std::array<int, 4>& fields) {
   f.kills = g.Kills;
   f.row_countdown = g.RowCountdown;
   f.carried = g.Carried;
-  f.texts = g.TextsPut;
-  f.sounds = g.SoundsPlayed;
+  f.texts = out.TextsPut;
+  f.sounds = out.SoundsPlayed;
   f.mouse_x = g.MouseX;
   f.mouse_y = g.MouseY;
   f.left_down = g.LeftDown;
@@ -139,8 +135,8 @@ Frame Capture(const Game& g, const std::array<int, 4>& fields) {
 // Plays the opening and then lets the computer player drive; returns the whole script as text.
 std::string RecordScript(int last_tick, int& final_points) {
   const InputScript opening = Parse(kOpening);
-  auto g = NewGame(opening.seed.value_or(0));
-  HeadlessPlatform platform;
+  auto game = NewGame(opening.seed.value_or(0));
+  World* g = game->g;
   std::string text = "seed " + std::to_string(*opening.seed) + "\n";
   size_t next = 0;
   for (int t = 0; t <= last_tick; ++t) {
@@ -153,7 +149,7 @@ std::string RecordScript(int last_tick, int& final_points) {
       DeliverInputEvent(*g, e);
       text += FormatInputEvent(e) + "\n";
     }
-    EXPECT_TRUE(RunTick(*g, platform).ok);
+    EXPECT_TRUE(game->Tick().ok);
   }
   final_points = g->Points;
   return text;
@@ -165,8 +161,8 @@ class LongReplay : public ::testing::Test {
     const int last_tick = 20 + kLastFrame;
     script_text_ = new std::string(RecordScript(last_tick, recorded_points_));
     const InputScript script = Parse(*script_text_);
-    auto g = NewGame(script.seed.value_or(0));
-    HeadlessPlatform platform;
+    auto game = NewGame(script.seed.value_or(0));
+    World* g = game->g;
     frames_ = new std::vector<Frame>();
     std::array<int, 4> fields{};
     size_t next = 0;
@@ -174,9 +170,9 @@ class LongReplay : public ::testing::Test {
       while (next < script.events.size() && script.events[next].tick == t) {
         DeliverInputEvent(*g, script.events[next++]);
       }
-      EXPECT_TRUE(RunTick(*g, platform).ok);
+      EXPECT_TRUE(game->Tick().ok);
       if (t == 10) fields = ColumnFields(*g);
-      frames_->push_back(Capture(*g, fields));
+      frames_->push_back(Capture(*g, game->out, fields));
       if (start_tick_ < 0 && g->GameRunning) start_tick_ = t;
     }
     event_count_ = static_cast<int>(script.events.size());

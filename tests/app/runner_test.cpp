@@ -30,15 +30,16 @@ class Runner : public testing::Test {
 
   fs::path dir;
   HeadlessOptions options;
-  std::unique_ptr<Game> g = std::make_unique<Game>();
+  std::unique_ptr<GameRun> run = std::make_unique<GameRun>();
+  World* const g = &run->world;
 };
 
 TEST_F(Runner, RunsTheGivenTicksWithTheGivenSeed) {
   options.frames = 4;
   options.seed = 123;
-  ASSERT_EQ(RunHeadless(*g, options), 0);
+  ASSERT_EQ(RunHeadless(*run, options), 0);
   EXPECT_EQ(g->FrameCount, 4);
-  EXPECT_EQ(g->Seed, 123u);
+  EXPECT_EQ(run->settings.Seed, 123u);
   EXPECT_EQ(TraceLines(), 4);
 }
 
@@ -46,8 +47,8 @@ TEST_F(Runner, ScriptSeedCountsWhenTheCommandLineHasNone) {
   options.frames = 1;
   options.input_path = (dir / "in.txt").string();
   std::ofstream(*options.input_path) << "seed 77\n0 move 1 2\n";
-  ASSERT_EQ(RunHeadless(*g, options), 0);
-  EXPECT_EQ(g->Seed, 77u);
+  ASSERT_EQ(RunHeadless(*run, options), 0);
+  EXPECT_EQ(run->settings.Seed, 77u);
   EXPECT_EQ(g->MouseX, 1);
 }
 
@@ -55,7 +56,7 @@ TEST_F(Runner, ScriptSeedCountsWhenTheCommandLineHasNone) {
 TEST_F(Runner, StopsAfterATickThatQuits) {
   options.frames = 8;
   g->QuitRequested = true;
-  ASSERT_EQ(RunHeadless(*g, options), 0);
+  ASSERT_EQ(RunHeadless(*run, options), 0);
   EXPECT_EQ(g->FrameCount, 1);
   EXPECT_EQ(TraceLines(), 1);
 }

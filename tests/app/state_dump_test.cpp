@@ -11,11 +11,13 @@ using nlohmann::json;
 
 class StateDump : public testing::Test {
  protected:
-  std::unique_ptr<Game> g = std::make_unique<Game>();
+  std::unique_ptr<World> g = std::make_unique<World>();
+  std::unique_ptr<FrameOut> frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
 };
 
 TEST_F(StateDump, HasEveryKey) {
-  const json dump = DumpState(*g);
+  const json dump = DumpState(*g, out);
   for (const char* key :
        {"FrameCount",    "ScreenWidth",     "ScreenHeight",   "MouseX",          "MouseY",
         "LeftDown",      "RightDown",       "Clicked",        "SoundOn",         "QuitRequested",
@@ -42,7 +44,7 @@ TEST_F(StateDump, ArraysStartAtTheFirstElement) {
   g->Storage[14][3] = 143;
   g->Carried = {99, 1, 2, 3};
   g->BonusGiven[13] = true;
-  const json dump = DumpState(*g);
+  const json dump = DumpState(*g, out);
   EXPECT_EQ(dump["RowCountdown"].size(), 14u);
   EXPECT_EQ(dump["RowCountdown"][0], 11);
   EXPECT_EQ(dump["RowCountdown"][13], 140);
@@ -62,7 +64,7 @@ TEST_F(StateDump, ListsSlotsInUseInAscendingOrder) {
   g->Objects.InUse[0] = 1;  // element 0 is not a slot
   g->Objects.Neighbours[37] = {0, 11, 12, 13, 14, 15, 16};
   g->Objects.Tag[37] = 70000;
-  const json objects = DumpState(*g)["Objects"];
+  const json objects = DumpState(*g, out)["Objects"];
   ASSERT_EQ(objects.size(), 3u);
   EXPECT_EQ(objects[0]["Slot"], 1);
   EXPECT_EQ(objects[1]["Slot"], 37);
@@ -74,14 +76,15 @@ TEST_F(StateDump, ListsSlotsInUseInAscendingOrder) {
 }
 
 TEST_F(StateDump, WritesTablesUpToTheirCounts) {
-  g->LightCount = 2;
-  g->LightList[2] = {10, 20, 0.5};
+  out.LightCount = 2;
+  out.LightList[2] = {10, 20, 0.5};
   g->FloorTilesDrawn = 3;
-  g->FloorTiles[3] = {40, 60, 7, 2};
-  g->Text.TextCount = 1;
-  g->Text.CellGlyph[1] = 5;
-  g->Text.CellGlyph[2] = 6;
-  const json dump = DumpState(*g);
+  g->FloorTiles[3] = {40, 60, 2};
+  out.TileLight[3] = 7;
+  out.Text.TextCount = 1;
+  out.Text.CellGlyph[1] = 5;
+  out.Text.CellGlyph[2] = 6;
+  const json dump = DumpState(*g, out);
   ASSERT_EQ(dump["Lights"].size(), 2u);
   EXPECT_EQ(dump["Lights"][1], json({{"X", 10}, {"Y", 20}, {"Intensity", 0.5}}));
   ASSERT_EQ(dump["FloorTiles"].size(), 3u);
@@ -93,10 +96,10 @@ TEST_F(StateDump, WritesTablesUpToTheirCounts) {
 
 // A count gone wild must not read past its table.
 TEST_F(StateDump, CountsBeyondATableStopAtItsEnd) {
-  g->LightCount = kMaxLights + 5;
+  out.LightCount = kMaxLights + 5;
   g->FloorTilesDrawn = -1;
-  g->Text.TextCount = kTextCells + 1;
-  const json dump = DumpState(*g);
+  out.Text.TextCount = kTextCells + 1;
+  const json dump = DumpState(*g, out);
   EXPECT_EQ(dump["Lights"].size(), size_t(kMaxLights));
   EXPECT_EQ(dump["FloorTiles"].size(), 0u);
   EXPECT_EQ(dump["TextCells"].size(), size_t(kTextCells));
@@ -109,8 +112,8 @@ TEST_F(StateDump, ConvertsEveryTextToUtf8) {
   g->Scores.WinnerPoints[8][5] = 123;
   g->Scores.WinnerName[1][1] = "ERSTER";
   g->FloatingTexts[50].Text = "+5\x80";
-  g->TextsPut.push_back({1, 2, 3, 4, "M\xD6WE"});
-  const json dump = DumpState(*g);
+  out.TextsPut.push_back({1, 2, 3, 4, "M\xD6WE"});
+  const json dump = DumpState(*g, out);
   EXPECT_EQ(dump["EntryName"], "J\xC3\x9CRGEN");
   ASSERT_EQ(dump["ScoreTable"].size(), 8u);
   ASSERT_EQ(dump["ScoreTable"][7].size(), 5u);
@@ -127,8 +130,8 @@ TEST_F(StateDump, TraceLineHasTheTickFigures) {
   g->GameRunning = true;
   for (int s : {1, 2, 900}) g->Objects.InUse[s] = 1;
   g->Objects.InUse[0] = 1;
-  g->SoundsPlayed = {{2, -300, -1500}, {4, 0, 0}};
-  const json line = TraceLine(*g, 11);
+  out.SoundsPlayed = {{2, -300, -1500}, {4, 0, 0}};
+  const json line = TraceLine(*g, out, 11);
   EXPECT_EQ(line["FrameCount"], 11);
   EXPECT_EQ(line["Points"], 30);
   EXPECT_EQ(line["GameRunning"], true);
@@ -136,7 +139,7 @@ TEST_F(StateDump, TraceLineHasTheTickFigures) {
   EXPECT_EQ(line["SoundsPlayed"],
             json::parse(R"([{"cue":2,"pan":-300,"volume":-1500},{"cue":4,"pan":0,"volume":0}])"));
   EXPECT_EQ(line.size(), 12u);
-  EXPECT_EQ(DumpState(*g)["SoundsPlayed"], line["SoundsPlayed"]);
+  EXPECT_EQ(DumpState(*g, out)["SoundsPlayed"], line["SoundsPlayed"]);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
 }
 
 TEST(BuildFloorTiles, ThirtyColumnsOfTwentyEightTilesOfOneKind) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
   g->Random.Seed(7);
   BuildFloorTiles(*g);
   ASSERT_EQ(g->FloorTileCount, 840);
@@ -51,7 +51,7 @@ TEST(BuildFloorTiles, ThirtyColumnsOfTwentyEightTilesOfOneKind) {
 TEST(BuildFloorTiles, KindIsDrawnFromTheGamesGenerator) {
   std::vector<bool> seen(14, false);
   for (uint64_t seed = 0; seed < 200; ++seed) {
-    auto g = std::make_unique<Game>();
+    auto g = std::make_unique<World>();
     g->Random.Seed(seed);
     BuildFloorTiles(*g);
     seen[g->FloorTiles[1].Kind] = true;
@@ -60,7 +60,7 @@ TEST(BuildFloorTiles, KindIsDrawnFromTheGamesGenerator) {
 }
 
 TEST(BuildFloorTiles, AppendsButNeverPastTheTable) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
   BuildFloorTiles(*g);
   BuildFloorTiles(*g);
   EXPECT_EQ(g->FloorTileCount, kMaxFloorTiles);
@@ -88,12 +88,14 @@ class TileLightTest : public ::testing::TestWithParam<LightCase> {};
 
 TEST_P(TileLightTest, SumsRoundedTermsLessTenClampedTo1Through31) {
   const LightCase& c = GetParam();
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   g->Brightness = c.brightness;
-  for (const LightSource& l : c.lights) AddLight(*g, l.X, l.Y, l.Intensity);
-  g->FloorTiles[1] = {c.tile_x, c.tile_y, 0, 1};
-  ComputeTileLight(*g, 1);
-  EXPECT_EQ(g->FloorTiles[1].Light, c.light);
+  for (const LightSource& l : c.lights) AddLight(*g, out, l.X, l.Y, l.Intensity);
+  g->FloorTiles[1] = {c.tile_x, c.tile_y, 1};
+  ComputeTileLight(*g, out, 1);
+  EXPECT_EQ(out.TileLight[1], c.light);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,36 +123,42 @@ TEST(AddLight, IntensityScalesWithBrightness) {
   };
   for (const Case& c : {Case{25000, 3.0, 3.0}, Case{15000, 3.0, 1.8}, Case{50000, 3.0, 6.0},
                         Case{15000, 1.0, 0.6}, Case{50000, 0.7, 1.4}}) {
-    auto g = std::make_unique<Game>();
+    auto g = std::make_unique<World>();
+    auto frame_out = std::make_unique<FrameOut>();
+    FrameOut& out = *frame_out;
     g->Brightness = c.brightness;
-    AddLight(*g, 12, -34, c.factor);
-    ASSERT_EQ(g->LightCount, 1);
-    EXPECT_EQ(g->LightList[1].X, 12);
-    EXPECT_EQ(g->LightList[1].Y, -34);
-    EXPECT_DOUBLE_EQ(g->LightList[1].Intensity, c.intensity) << c.brightness << " " << c.factor;
+    AddLight(*g, out, 12, -34, c.factor);
+    ASSERT_EQ(out.LightCount, 1);
+    EXPECT_EQ(out.LightList[1].X, 12);
+    EXPECT_EQ(out.LightList[1].Y, -34);
+    EXPECT_DOUBLE_EQ(out.LightList[1].Intensity, c.intensity) << c.brightness << " " << c.factor;
   }
 }
 
 TEST(AddLight, The51stLightOfAFrameIsIgnored) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   g->Brightness = 25000;
-  for (int k = 1; k <= kMaxLights; ++k) AddLight(*g, k, 0, 0.1);
-  AddLight(*g, 600, 580, 1000.0);
-  EXPECT_EQ(g->LightCount, kMaxLights);
-  EXPECT_EQ(g->LightList[kMaxLights].X, kMaxLights);
-  g->FloorTiles[1] = {600, 580, 0, 1};  // too far from the first fifty, under the ignored one
-  ComputeTileLight(*g, 1);
-  EXPECT_EQ(g->FloorTiles[1].Light, 1);
+  for (int k = 1; k <= kMaxLights; ++k) AddLight(*g, out, k, 0, 0.1);
+  AddLight(*g, out, 600, 580, 1000.0);
+  EXPECT_EQ(out.LightCount, kMaxLights);
+  EXPECT_EQ(out.LightList[kMaxLights].X, kMaxLights);
+  g->FloorTiles[1] = {600, 580, 1};  // too far from the first fifty, under the ignored one
+  ComputeTileLight(*g, out, 1);
+  EXPECT_EQ(out.TileLight[1], 1);
 }
 
 TEST(ComputeTileLight, LightOnTheCornerSaturatesWithoutOverflow) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   g->Brightness = 50000;
   // Fifty terms of 102 400 000 each would wrap a 32-bit sum.
-  for (int k = 1; k <= kMaxLights; ++k) AddLight(*g, 30, 30, 10.0);
-  g->FloorTiles[1] = {30, 30, 0, 1};
-  ComputeTileLight(*g, 1);
-  EXPECT_EQ(g->FloorTiles[1].Light, 31);
+  for (int k = 1; k <= kMaxLights; ++k) AddLight(*g, out, 30, 30, 10.0);
+  g->FloorTiles[1] = {30, 30, 1};
+  ComputeTileLight(*g, out, 1);
+  EXPECT_EQ(out.TileLight[1], 31);
 }
 
 }  // namespace

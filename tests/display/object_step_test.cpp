@@ -12,7 +12,7 @@ namespace mx {
 namespace {
 
 // As a creator makes one in a freshly reset slot.
-void MakeObject(Game& g, int s, int16_t group, int16_t index, int16_t x, int16_t y) {
+void MakeObject(World& g, int s, int16_t group, int16_t index, int16_t x, int16_t y) {
   ResetSlot(g, s);
   ObjectTable& o = g.Objects;
   o.InUse[s] = 1;
@@ -24,13 +24,15 @@ void MakeObject(Game& g, int s, int16_t group, int16_t index, int16_t x, int16_t
 }
 
 TEST(StepObjects, ExplosionMadeWithState4LivesTwentyFourFrames) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   MakeObject(*g, 500, 8, 1, 300, 200);
   g->Objects.State[500] = 4;
   g->Objects.Variant[500] = 3;
   std::vector<int> rows_drawn;
   for (int frame = 0; frame < 30 && g->Objects.InUse[500] > 0; ++frame) {
-    StepObjects(*g, nullptr);
+    StepObjects(*g, out, nullptr);
     if (g->Objects.InUse[500] == 0) break;
     const ObjectTable& o = g->Objects;
     ASSERT_EQ(o.SrcLeft[500], 150);
@@ -47,7 +49,9 @@ TEST(StepObjects, ExplosionMadeWithState4LivesTwentyFourFrames) {
 }
 
 TEST(StepObjects, PicturesAndSizesOfEverySlotInUse) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   MakeObject(*g, 1, 2, 1, 400, 30);    // top bar
   MakeObject(*g, 21, 4, 2, 100, 100);  // shadow
   g->Objects.State[21] = 2;
@@ -55,7 +59,7 @@ TEST(StepObjects, PicturesAndSizesOfEverySlotInUse) {
   g->Objects.Variant[22] = 2;
   MakeObject(*g, 23, 4, 3, 100, 100);  // free slot: left alone
   g->Objects.InUse[23] = 0;
-  StepObjects(*g, nullptr);
+  StepObjects(*g, out, nullptr);
   const ObjectTable& o = g->Objects;
   EXPECT_EQ(o.Width[1], 800);
   EXPECT_EQ(o.Height[1], 60);
@@ -80,15 +84,21 @@ class ButtonTest : public ::testing::Test {
     g->Objects.Variant[kSlot] = 2;
     g->MouseX = 0;
     g->MouseY = 0;
-    StepObjects(*g, Record);
-    g->LightCount = 0;
+    StepObjects(*g, out, &recorder);
+    out.LightCount = 0;
     pressed.clear();
   }
 
-  static void Record(Game&, int code) { pressed.push_back(code); }
+  // Notes which buttons were pressed.
+  struct Recorder : ButtonHandler {
+    void Pressed(World&, FrameOut&, int code) override { pressed.push_back(code); }
+  };
 
   static inline std::vector<int> pressed;
-  std::unique_ptr<Game> g = std::make_unique<Game>();
+  Recorder recorder;
+  std::unique_ptr<World> g = std::make_unique<World>();
+  std::unique_ptr<FrameOut> frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
 };
 
 struct PointerCase {
@@ -107,17 +117,17 @@ TEST_P(ButtonPointerTest, StateLightAndAction) {
   g->MouseY = c.y;
   g->LeftDown = c.left;
   g->RightDown = c.right;
-  StepObjects(*g, Record);
+  StepObjects(*g, out, &recorder);
   const ObjectTable& o = g->Objects;
   EXPECT_EQ(o.State[kSlot], c.state);
   EXPECT_EQ(o.SrcTop[kSlot], 144 + 48 * (c.state - 1));  // the look follows at once
   if (c.light == 0) {
-    EXPECT_EQ(g->LightCount, 0);
+    EXPECT_EQ(out.LightCount, 0);
   } else {
-    ASSERT_EQ(g->LightCount, 1);
-    EXPECT_EQ(g->LightList[1].X, 200);
-    EXPECT_EQ(g->LightList[1].Y, 300);
-    EXPECT_DOUBLE_EQ(g->LightList[1].Intensity, c.light);
+    ASSERT_EQ(out.LightCount, 1);
+    EXPECT_EQ(out.LightList[1].X, 200);
+    EXPECT_EQ(out.LightList[1].Y, 300);
+    EXPECT_DOUBLE_EQ(out.LightList[1].Intensity, c.light);
   }
   EXPECT_EQ(pressed, c.state == 3 ? std::vector<int>{kSlot} : std::vector<int>{});
 }
@@ -144,7 +154,7 @@ TEST_F(ButtonTest, ActionRunsInEveryFrameTheButtonIsHeld) {
   g->MouseX = 200;
   g->MouseY = 300;
   g->LeftDown = true;
-  for (int frame = 0; frame < 3; ++frame) StepObjects(*g, Record);
+  for (int frame = 0; frame < 3; ++frame) StepObjects(*g, out, &recorder);
   EXPECT_EQ(pressed, (std::vector<int>{kSlot, kSlot, kSlot}));
 }
 
@@ -152,48 +162,55 @@ TEST_F(ButtonTest, WithoutHandlerAPressOnlyShows) {
   g->MouseX = 200;
   g->MouseY = 300;
   g->RightDown = true;
-  StepObjects(*g, nullptr);
+  StepObjects(*g, out, nullptr);
   EXPECT_EQ(g->Objects.State[kSlot], 3);
-  EXPECT_EQ(g->LightCount, 1);
+  EXPECT_EQ(out.LightCount, 1);
 }
 
 TEST(StepObjects, NewButtonReactsFromTheNextFrame) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   MakeObject(*g, 5, 3, 1, 100, 100);
   g->MouseX = 100;
   g->MouseY = 100;
-  StepObjects(*g, nullptr);
+  StepObjects(*g, out, nullptr);
   EXPECT_EQ(g->Objects.State[5], 1);  // no sizes yet: nothing is inside
-  StepObjects(*g, nullptr);
+  StepObjects(*g, out, nullptr);
   EXPECT_EQ(g->Objects.State[5], 2);
 }
 
 // A button whose action throws the whole board away and builds a new one: the walk goes on over
 // the new objects, and those below the button keep last frame's pictures for this frame.
 TEST(StepObjects, WalkGoesOnOverABoardRebuiltByAnAction) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   MakeObject(*g, 3, 4, 3, 50, 50);  // a stone, 27 wide
   MakeObject(*g, 10, 3, 1, 100, 100);
-  StepObjects(*g, nullptr);
+  StepObjects(*g, out, nullptr);
   g->MouseX = 100;
   g->MouseY = 100;
   g->LeftDown = true;
   g->Brightness = 25000;
-  StepObjects(*g, [](Game& game, int) {
-    ResetAllSlots(game);
-    MakeObject(game, 3, 2, 1, 400, 30);    // the top bar, below the walk
-    MakeObject(game, 10, 3, 1, 400, 500);  // the button again, elsewhere
-    MakeObject(game, 40, 8, 1, 60, 60);    // above the walk
-    game.Objects.State[40] = 4;
-  });
+  struct Rebuild : ButtonHandler {
+    void Pressed(World& game, FrameOut&, int) override {
+      ResetAllSlots(game);
+      MakeObject(game, 3, 2, 1, 400, 30);    // the top bar, below the walk
+      MakeObject(game, 10, 3, 1, 400, 500);  // the button again, elsewhere
+      MakeObject(game, 40, 8, 1, 60, 60);    // above the walk
+      game.Objects.State[40] = 4;
+    }
+  } rebuild;
+  StepObjects(*g, out, &rebuild);
   const ObjectTable& o = g->Objects;
   EXPECT_EQ(o.Width[3], 27);  // still the stone's picture for this frame
-  EXPECT_EQ(g->LightCount, 1);
-  EXPECT_EQ(g->LightList[1].X, 400);  // lit where the button now is
-  EXPECT_EQ(g->LightList[1].Y, 500);
+  EXPECT_EQ(out.LightCount, 1);
+  EXPECT_EQ(out.LightList[1].X, 400);  // lit where the button now is
+  EXPECT_EQ(out.LightList[1].Y, 500);
   EXPECT_EQ(o.State[40], 5);
   EXPECT_EQ(o.Width[40], 75);
-  StepObjects(*g, nullptr);
+  StepObjects(*g, out, nullptr);
   EXPECT_EQ(o.Width[3], 800);
 }
 

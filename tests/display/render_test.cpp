@@ -22,7 +22,7 @@ using testing::SolidPicture;
 constexpr Rect kScreen{0, 0, 800, 600};
 
 // An object whose picture and sizes are set as the object step would have left them.
-void Place(Game& g, int s, int group, int index, int x, int y, int depth, Rect src) {
+void Place(World& g, int s, int group, int index, int x, int y, int depth, Rect src) {
   ObjectTable& o = g.Objects;
   o.InUse[s] = 1;
   o.BitmapGroup[s] = int16_t(group);
@@ -42,7 +42,10 @@ void Place(Game& g, int s, int group, int index, int x, int y, int depth, Rect s
 
 class RenderTest : public ::testing::Test {
  protected:
-  std::unique_ptr<Game> g = std::make_unique<Game>();
+  std::unique_ptr<World> g = std::make_unique<World>();
+  std::unique_ptr<FrameOut> frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
+  Assets assets;
   Surface screen{800, 600};
 };
 
@@ -58,9 +61,9 @@ class ClipTest : public RenderTest, public ::testing::WithParamInterface<ClipCas
 
 TEST_P(ClipTest, DrawnOnceCutAtOneEdgeOrNotAtAll) {
   const ClipCase& c = GetParam();
-  g->Pictures.BitmapTable[4][3] = CodedPicture(100, 60);
+  assets.BitmapTable[4][3] = CodedPicture(100, 60);
   Place(*g, 600, 4, 3, c.x, c.y, 85, {30, 20, 70, 40});
-  DrawObjects(*g, screen);
+  DrawObjects(*g, assets, screen);
   const Rect& d = c.drawn;
   EXPECT_EQ(CountNonBlack(screen, kScreen), (d.right - d.left) * (d.bottom - d.top));
   for (int y = d.top; y < d.bottom; ++y) {
@@ -94,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, FreeSlotsAndEmptyPicturesDrawNothing) {
-  g->Pictures.BitmapTable[4][3] = CodedPicture(100, 60);
+  assets.BitmapTable[4][3] = CodedPicture(100, 60);
   Place(*g, 30, 4, 3, 100, 100, 85, {30, 20, 70, 40});
   g->Objects.InUse[30] = 0;
   Place(*g, 31, 4, 3, 200, 100, 85, {30, 20, 30, 40});
   Place(*g, 32, 4, 3, 300, 100, 85, {30, 40, 70, 20});
   Place(*g, 33, 6, 1, 400, 100, 85, {0, 0, 10, 10});  // no bitmap loaded there
-  DrawObjects(*g, screen);
+  DrawObjects(*g, assets, screen);
   EXPECT_EQ(CountNonBlack(screen, kScreen), 0);
 }
 
@@ -125,10 +128,10 @@ TEST_P(DrawOrderTest, EqualDepthsFollowTheSelectionSort) {
       const bool mine = kPairs[row][0] == obj || kPairs[row][1] == obj;
       picture.row(row)[0] = mine ? uint16_t(obj + 1) : kBlack565;
     }
-    g->Pictures.BitmapTable[9][obj + 1] = picture;
+    assets.BitmapTable[9][obj + 1] = picture;
     Place(*g, 40 + obj, 9, obj + 1, 400, 303, c.depths[obj], {0, 0, 1, 6});
   }
-  DrawObjects(*g, screen);
+  DrawObjects(*g, assets, screen);
   for (int row = 0; row < 6; ++row) {
     const char first = char('a' + kPairs[row][0]), second = char('a' + kPairs[row][1]);
     const char later = c.order.find(first) > c.order.find(second) ? first : second;
@@ -155,16 +158,17 @@ Surface FloorCells() {
 }
 
 TEST_F(RenderTest, FloorPassLightsEachDrawnTileAndCopiesItsCell) {
-  g->Pictures.FloorBitmap = FloorCells();
+  assets.FloorBitmap = FloorCells();
   g->Brightness = 25000;
-  g->FloorTiles[1] = {30, 30, 0, 5};
-  g->FloorTiles[2] = {50, 30, 0, 5};
-  g->FloorTiles[3] = {70, 30, 0, 5};  // not among the drawn tiles
+  g->FloorTiles[1] = {30, 30, 5};
+  g->FloorTiles[2] = {50, 30, 5};
+  g->FloorTiles[3] = {70, 30, 5};  // not among the drawn tiles
   g->FloorTilesDrawn = 2;
-  AddLight(*g, 50, 30, 1.0);  // on tile 2's corner; 512/20 = 25.6 -> 26 for tile 1
-  DrawFloor(*g, screen);
-  EXPECT_EQ(g->FloorTiles[1].Light, 16);
-  EXPECT_EQ(g->FloorTiles[2].Light, 31);
+  AddLight(*g, out, 50, 30, 1.0);  // on tile 2's corner; 512/20 = 25.6 -> 26 for tile 1
+  LightFloor(*g, out);
+  DrawFloor(*g, out, assets, screen);
+  EXPECT_EQ(out.TileLight[1], 16);
+  EXPECT_EQ(out.TileLight[2], 31);
   EXPECT_EQ(screen.at(30, 30), 1 + 16 + 32 * 5);
   EXPECT_EQ(screen.at(49, 49), 1 + 16 + 32 * 5);
   EXPECT_EQ(screen.at(50, 30), 1 + 31 + 32 * 5);
@@ -183,16 +187,17 @@ class ShakenFrameTest : public RenderTest, public ::testing::WithParamInterface<
 
 TEST_P(ShakenFrameTest, OnlyObjectsMoveAndOnlySideways) {
   const ShakeDrawCase& c = GetParam();
-  g->Pictures.FloorBitmap = FloorCells();
-  g->FloorTiles[1] = {30, 30, 0, 1};
+  assets.FloorBitmap = FloorCells();
+  g->FloorTiles[1] = {30, 30, 1};
   g->FloorTilesDrawn = 1;
-  g->Pictures.Fonts[1] = GlyphFont(7, 6);
-  PutText(*g, 292, 400, 1, 0, "A");  // at (300, 400)
-  g->Pictures.BitmapTable[4][3] = CodedPicture(40, 40);
+  assets.Fonts[1] = GlyphFont(7, 6);
+  PutText(out, 292, 400, 1, 0, "A");  // at (300, 400)
+  assets.BitmapTable[4][3] = CodedPicture(40, 40);
   Place(*g, 700, 4, 3, 200, 200, 85, {0, 0, 20, 20});  // at (190, 190)
   g->ShakeCountdown = c.countdown;
   g->ShakePhase = c.phase;
-  RenderFrame(*g, screen);
+  LightFloor(*g, out);
+  RenderFrame(*g, out, assets, screen);
   EXPECT_EQ(screen.at(c.object_left, 190), Code(0, 0));
   EXPECT_EQ(screen.at(c.object_left + 19, 209), Code(19, 19));
   EXPECT_EQ(CountNonBlack(screen, {150, 150, 250, 250}), 400);
@@ -212,14 +217,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, ExplosionShakesTheObjectsForOneFrame) {
-  g->Pictures.BitmapTable[4][3] = SolidPicture(20, 20, 7);
+  assets.BitmapTable[4][3] = SolidPicture(20, 20, 7);
   Place(*g, 700, 4, 3, 200, 200, 85, {0, 0, 20, 20});
   std::vector<int> lefts;
   for (int frame = 0; frame < 3; ++frame) {
     if (frame == 1) g->ShakeCountdown = 2;
     StepScreenShake(*g);
     screen.Fill(0);
-    DrawObjects(*g, screen);
+    DrawObjects(*g, assets, screen);
     int left = 0;
     while (left < 800 && screen.at(left, 200) == 0) ++left;
     lefts.push_back(left);

@@ -25,21 +25,22 @@ class SoundCuesTest : public ::testing::Test {
   // One frame's sound step; what reached the platform must be what the frame records.
   std::vector<SoundPlayed> Play() {
     platform_.played.clear();
-    PlaySoundCues(*g_, platform_);
-    EXPECT_EQ(platform_.played.size(), g_->SoundsPlayed.size());
-    for (size_t i = 0; i < std::min(platform_.played.size(), g_->SoundsPlayed.size()); ++i) {
-      EXPECT_EQ(platform_.played[i].cue, g_->SoundsPlayed[i].cue);
-      EXPECT_EQ(platform_.played[i].pan, g_->SoundsPlayed[i].pan);
-      EXPECT_EQ(platform_.played[i].volume, g_->SoundsPlayed[i].volume);
+    PlaySoundCues(*g_, *out_, platform_);
+    EXPECT_EQ(platform_.played.size(), out_->SoundsPlayed.size());
+    for (size_t i = 0; i < std::min(platform_.played.size(), out_->SoundsPlayed.size()); ++i) {
+      EXPECT_EQ(platform_.played[i].cue, out_->SoundsPlayed[i].cue);
+      EXPECT_EQ(platform_.played[i].pan, out_->SoundsPlayed[i].pan);
+      EXPECT_EQ(platform_.played[i].volume, out_->SoundsPlayed[i].volume);
     }
     return platform_.played;
   }
 
   void ExpectAllFlagsCleared() {
-    for (int c = 0; c < kCueSlots; ++c) EXPECT_FALSE(g_->SoundCues[c].Flag) << c;
+    for (int c = 0; c < kCueSlots; ++c) EXPECT_FALSE(out_->SoundCues[c].Flag) << c;
   }
 
-  std::unique_ptr<Game> g_ = std::make_unique<Game>();
+  std::unique_ptr<World> g_ = std::make_unique<World>();
+  std::unique_ptr<FrameOut> out_ = std::make_unique<FrameOut>();
   RecordingPlatform platform_;
 };
 
@@ -58,7 +59,7 @@ TEST_F(SoundCuesTest, VolumesOfAllSixWavesInPlayOrder) {
     SCOPED_TRACE(c.volume);
     g_->Volume = c.volume;
     // Raised against the play order: the order played is fixed, not the order raised.
-    for (int i = 5; i >= 0; --i) TriggerSoundCue(*g_, kWaveCues[i], 400);
+    for (int i = 5; i >= 0; --i) TriggerSoundCue(*g_, *out_, kWaveCues[i], 400);
     const std::vector<SoundPlayed> played = Play();
     ASSERT_EQ(played.size(), 6u);
     for (int i = 0; i < 6; ++i) {
@@ -75,7 +76,7 @@ TEST_F(SoundCuesTest, PanFollowsTheScreenX) {
   };
   const Case cases[] = {{0, -2000}, {400, 0}, {800, 2000}, {150, -1250}, {799, 1995}, {1, -1995}};
   for (const Case& c : cases) {
-    TriggerSoundCue(*g_, 18, c.x);
+    TriggerSoundCue(*g_, *out_, 18, c.x);
     const std::vector<SoundPlayed> played = Play();
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].pan, c.pan) << "x " << c.x;
@@ -83,9 +84,9 @@ TEST_F(SoundCuesTest, PanFollowsTheScreenX) {
 }
 
 TEST_F(SoundCuesTest, ACueRaisedTwiceInAFramePlaysOnceWithTheLaterPan) {
-  TriggerSoundCue(*g_, 2, 0);
-  TriggerSoundCue(*g_, 4, 600);
-  TriggerSoundCue(*g_, 2, 800);
+  TriggerSoundCue(*g_, *out_, 2, 0);
+  TriggerSoundCue(*g_, *out_, 4, 600);
+  TriggerSoundCue(*g_, *out_, 2, 800);
   const std::vector<SoundPlayed> played = Play();
   ASSERT_EQ(played.size(), 2u);
   EXPECT_EQ(played[0].cue, 2);
@@ -97,8 +98,8 @@ TEST_F(SoundCuesTest, ACueRaisedTwiceInAFramePlaysOnceWithTheLaterPan) {
 
 TEST_F(SoundCuesTest, WithSoundOffNothingPlaysAndTheCuesAreStillCleared) {
   g_->SoundOn = false;
-  for (int cue : kWaveCues) TriggerSoundCue(*g_, cue, 400);
-  TriggerSoundCue(*g_, 7, 400);
+  for (int cue : kWaveCues) TriggerSoundCue(*g_, *out_, cue, 400);
+  TriggerSoundCue(*g_, *out_, 7, 400);
   EXPECT_TRUE(Play().empty());
   ExpectAllFlagsCleared();
   g_->SoundOn = true;
@@ -106,7 +107,7 @@ TEST_F(SoundCuesTest, WithSoundOffNothingPlaysAndTheCuesAreStillCleared) {
 }
 
 TEST_F(SoundCuesTest, CuesWithoutAWaveAreClearedUnheard) {
-  for (int cue : {0, 1, 3, 5, 39}) TriggerSoundCue(*g_, cue, 400);
+  for (int cue : {0, 1, 3, 5, 39}) TriggerSoundCue(*g_, *out_, cue, 400);
   EXPECT_TRUE(Play().empty());
   ExpectAllFlagsCleared();
 }

@@ -25,9 +25,9 @@ void PrintTo(const Cell& c, std::ostream* os) {
       << c.bright << "}";
 }
 
-std::vector<Cell> CellsOf(const Game& g) {
+std::vector<Cell> CellsOf(const FrameOut& frame) {
   std::vector<Cell> cells;
-  const TextLayer& t = g.Text;
+  const TextLayer& t = frame.Text;
   for (int c = 1; c <= t.TextCount; ++c) {
     cells.push_back({t.CellGlyph[c], t.CellX[c], t.CellY[c], t.CellKind[c], t.CellBright[c]});
   }
@@ -44,10 +44,12 @@ struct PutCase {
 class PutTextTest : public ::testing::TestWithParam<PutCase> {};
 
 TEST_P(PutTextTest, FillsCellsOneAdvanceApart) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   const PutCase& c = GetParam();
-  PutText(*g, 100, 50, c.kind, c.brightness, c.text);
-  EXPECT_EQ(CellsOf(*g), c.cells);
+  PutText(out, 100, 50, c.kind, c.brightness, c.text);
+  EXPECT_EQ(CellsOf(out), c.cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,43 +78,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PutText, RecordsEveryCallForTheFrame) {
-  auto g = std::make_unique<Game>();
-  PutText(*g, 10, 20, 2, 64, "PUNKTE");
-  PutText(*g, -5, 7, 1, 0, "");
-  ASSERT_EQ(g->TextsPut.size(), 2u);
-  EXPECT_EQ(g->TextsPut[0].x, 10);
-  EXPECT_EQ(g->TextsPut[0].y, 20);
-  EXPECT_EQ(g->TextsPut[0].kind, 2);
-  EXPECT_EQ(g->TextsPut[0].brightness, 64);
-  EXPECT_EQ(g->TextsPut[0].text, "PUNKTE");
-  EXPECT_EQ(g->TextsPut[1].x, -5);
-  EXPECT_EQ(g->TextsPut[1].text, "");
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
+  PutText(out, 10, 20, 2, 64, "PUNKTE");
+  PutText(out, -5, 7, 1, 0, "");
+  ASSERT_EQ(out.TextsPut.size(), 2u);
+  EXPECT_EQ(out.TextsPut[0].x, 10);
+  EXPECT_EQ(out.TextsPut[0].y, 20);
+  EXPECT_EQ(out.TextsPut[0].kind, 2);
+  EXPECT_EQ(out.TextsPut[0].brightness, 64);
+  EXPECT_EQ(out.TextsPut[0].text, "PUNKTE");
+  EXPECT_EQ(out.TextsPut[1].x, -5);
+  EXPECT_EQ(out.TextsPut[1].text, "");
 }
 
 TEST(ClearTextLayer, EmptiesCellsCountAndRecord) {
-  auto g = std::make_unique<Game>();
-  PutText(*g, 0, 0, 1, 0, "ABC");
-  ClearTextLayer(*g);
-  EXPECT_EQ(g->Text.TextCount, 0);
-  EXPECT_TRUE(g->TextsPut.empty());
-  for (int c = 1; c <= kTextCells; ++c) ASSERT_EQ(g->Text.CellGlyph[c], -1) << "cell " << c;
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
+  PutText(out, 0, 0, 1, 0, "ABC");
+  ClearTextLayer(out);
+  EXPECT_EQ(out.Text.TextCount, 0);
+  EXPECT_TRUE(out.TextsPut.empty());
+  for (int c = 1; c <= kTextCells; ++c) ASSERT_EQ(out.Text.CellGlyph[c], -1) << "cell " << c;
 }
 
 // Fonts whose glyph pixels carry their glyph number; an 800 x 600 black screen.
 class TextPassTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int kind : {1, 6, 7}) g->Pictures.Fonts[kind] = GlyphFont(7, 6);
-    for (int kind : {2, 4}) g->Pictures.Fonts[kind] = GlyphFont(15, 8);
-    g->Pictures.Fonts[3] = GlyphFont(30, 8);
+    for (int kind : {1, 6, 7}) assets.Fonts[kind] = GlyphFont(7, 6);
+    for (int kind : {2, 4}) assets.Fonts[kind] = GlyphFont(15, 8);
+    assets.Fonts[3] = GlyphFont(30, 8);
   }
-  std::unique_ptr<Game> g = std::make_unique<Game>();
+  std::unique_ptr<FrameOut> frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
+  Assets assets;
   Surface screen{800, 600};
 };
 
 TEST_F(TextPassTest, PlainGlyphsAreCopiedWithoutTheirTransparentPixel) {
-  PutText(*g, 100, 50, 3, 0, "AB");
-  DrawTextLayer(*g, screen);
+  PutText(out, 100, 50, 3, 0, "AB");
+  DrawTextLayer(out, assets, screen);
   EXPECT_EQ(screen.at(140, 50), 0);  // the glyph cell's magenta corner
   EXPECT_EQ(screen.at(141, 50), 1);
   EXPECT_EQ(screen.at(169, 79), 1);
@@ -121,30 +129,30 @@ TEST_F(TextPassTest, PlainGlyphsAreCopiedWithoutTheirTransparentPixel) {
 }
 
 TEST_F(TextPassTest, SpaceDrawsOnlyInTheSmallFonts) {
-  PutText(*g, 0, 100, 2, 0, " ");
-  PutText(*g, 0, 200, 1, 0, " ");
-  DrawTextLayer(*g, screen);
+  PutText(out, 0, 100, 2, 0, " ");
+  PutText(out, 0, 200, 1, 0, " ");
+  DrawTextLayer(out, assets, screen);
   EXPECT_EQ(CountNonBlack(screen, {0, 90, 800, 130}), 0);
   EXPECT_EQ(screen.at(9, 201), 55);
   EXPECT_EQ(CountNonBlack(screen, {0, 190, 800, 230}), 7 * 7 - 1);
 }
 
 TEST_F(TextPassTest, GlyphZeroAndUnknownKindsDrawNothing) {
-  PutText(*g, 0, 0, 1, 0, "aaaa");
-  PutText(*g, 0, 50, 5, 0, "AB");
-  PutText(*g, 0, 100, 9, 0, "AB");
-  DrawTextLayer(*g, screen);
+  PutText(out, 0, 0, 1, 0, "aaaa");
+  PutText(out, 0, 50, 5, 0, "AB");
+  PutText(out, 0, 100, 9, 0, "AB");
+  DrawTextLayer(out, assets, screen);
   EXPECT_EQ(CountNonBlack(screen, {0, 0, 800, 600}), 0);
 }
 
 TEST_F(TextPassTest, BrightnessCountsOnlyForTheLargerFonts) {
   const uint16_t background = MatchColour(64, 64, 64);
   screen.Fill(background);
-  PutText(*g, 0, 0, 1, 64, "A");     // small: copied as with brightness 0
-  PutText(*g, 0, 100, 2, 128, "A");  // added at about half strength
-  PutText(*g, 0, 200, 2, -1, "A");   // negative: not drawn
-  PutText(*g, 0, 300, 2, 0, "A");    // zero: copied
-  DrawTextLayer(*g, screen);
+  PutText(out, 0, 0, 1, 64, "A");     // small: copied as with brightness 0
+  PutText(out, 0, 100, 2, 128, "A");  // added at about half strength
+  PutText(out, 0, 200, 2, -1, "A");   // negative: not drawn
+  PutText(out, 0, 300, 2, 0, "A");    // zero: copied
+  DrawTextLayer(out, assets, screen);
   EXPECT_EQ(screen.at(9, 1), 1);
   // Glyph 1 is blue 1 in RGB565; half of it rounds to 1 and is added to the background's blue.
   EXPECT_EQ(screen.at(16, 101), background + 1);
@@ -153,23 +161,23 @@ TEST_F(TextPassTest, BrightnessCountsOnlyForTheLargerFonts) {
 }
 
 TEST_F(TextPassTest, AdditiveGlyphScalesWithStrength) {
-  g->Pictures.Fonts[2].Fill(MatchColour(255, 255, 255));
-  PutText(*g, 0, 0, 2, 128, "A");
-  PutText(*g, 0, 100, 2, 255, "A");
-  DrawTextLayer(*g, screen);
+  assets.Fonts[2].Fill(MatchColour(255, 255, 255));
+  PutText(out, 0, 0, 2, 128, "A");
+  PutText(out, 0, 100, 2, 255, "A");
+  DrawTextLayer(out, assets, screen);
   EXPECT_EQ(screen.at(16, 1), MatchColour(128, 128, 128));
   EXPECT_EQ(screen.at(16, 101), MatchColour(255, 255, 255));
 }
 
 TEST_F(TextPassTest, BeyondCapacityTheLastCharacterTakesTheLastCell) {
-  for (int n = 1; n < kTextCells; ++n) PutText(*g, 0, 0, 1, 0, "A");
-  PutText(*g, 100, 100, 1, 0, "B");  // the 10000th character
-  PutText(*g, 200, 200, 1, 0, "CD");
-  EXPECT_EQ(g->Text.TextCount, kTextCells);
-  EXPECT_EQ(g->Text.CellGlyph[kTextCells - 1], 1);
-  EXPECT_EQ(g->Text.CellGlyph[kTextCells], 4);
-  EXPECT_EQ(g->Text.CellX[kTextCells], 216);
-  DrawTextLayer(*g, screen);
+  for (int n = 1; n < kTextCells; ++n) PutText(out, 0, 0, 1, 0, "A");
+  PutText(out, 100, 100, 1, 0, "B");  // the 10000th character
+  PutText(out, 200, 200, 1, 0, "CD");
+  EXPECT_EQ(out.Text.TextCount, kTextCells);
+  EXPECT_EQ(out.Text.CellGlyph[kTextCells - 1], 1);
+  EXPECT_EQ(out.Text.CellGlyph[kTextCells], 4);
+  EXPECT_EQ(out.Text.CellX[kTextCells], 216);
+  DrawTextLayer(out, assets, screen);
   EXPECT_EQ(screen.at(9, 1), 1);
   EXPECT_EQ(CountNonBlack(screen, {100, 100, 130, 130}), 0);
   EXPECT_EQ(CountNonBlack(screen, {200, 200, 216, 216}), 0);
@@ -177,9 +185,9 @@ TEST_F(TextPassTest, BeyondCapacityTheLastCharacterTakesTheLastCell) {
 }
 
 TEST_F(TextPassTest, PlainGlyphOffScreenIsLeftOut) {
-  PutText(*g, 790, 0, 1, 0, "AB");  // A at 798 would cross the right edge
-  PutText(*g, -10, 50, 1, 0, "A");  // at -2
-  DrawTextLayer(*g, screen);
+  PutText(out, 790, 0, 1, 0, "AB");  // A at 798 would cross the right edge
+  PutText(out, -10, 50, 1, 0, "A");  // at -2
+  DrawTextLayer(out, assets, screen);
   EXPECT_EQ(CountNonBlack(screen, {0, 0, 800, 600}), 0);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kFirstFieldSlot = 105;
 
-bool IsBoardField(const Game& g, int s) {
+bool IsBoardField(const World& g, int s) {
   const ObjectTable& o = g.Objects;
   return o.InUse[s] > 0 && o.BitmapGroup[s] == 4 && o.BitmapIndex[s] == 1 && o.Tag[s] == 1;
 }
@@ -24,15 +24,17 @@ int StorageSlot(int r, int s) {
   return 21 + 2 * (3 * (r - 1) + (s - 1));
 }
 
-int SlotAt(const Game& g, int x, int y) {
+int SlotAt(const World& g, int x, int y) {
   for (int s = 1; s <= kSlotCount; ++s) {
     if (IsBoardField(g, s) && g.Objects.PosX[s] == x && g.Objects.PosY[s] == y) return s;
   }
   return 0;
 }
 
-std::unique_ptr<Game> Built(int game_type) {
-  auto g = std::make_unique<Game>();
+std::unique_ptr<World> Built(int game_type) {
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   g->GameType = game_type;
   BuildBoard(*g);
   return g;
@@ -272,7 +274,9 @@ TEST(PlaceFrameObjects, FillsTheFourteenSlotsAfterTheCursor) {
       {13, 3, 3, 51, 299, 101, 1}, {14, 3, 2, 52, 398, 101, 1},
   };
   for (int cursor : {0, 40}) {
-    auto g = std::make_unique<Game>();
+    auto g = std::make_unique<World>();
+    auto frame_out = std::make_unique<FrameOut>();
+    FrameOut& out = *frame_out;
     g->PlaceCursor = cursor;
     PlaceFrameObjects(*g);
     EXPECT_EQ(g->PlaceCursor, cursor);
@@ -297,7 +301,9 @@ TEST(PlaceFrameObjects, FillsTheFourteenSlotsAfterTheCursor) {
 }
 
 TEST(PlaceCells, EachTakesTwoSlotsAfterTheCursor) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   g->PlaceCursor = 30;
   PlaceStorageCell(*g, 150, 106, 1);
   EXPECT_EQ(g->PlaceCursor, 32);
@@ -313,7 +319,9 @@ TEST(PlaceCells, EachTakesTwoSlotsAfterTheCursor) {
 }
 
 TEST(BuildBoard, ResetsPlayStateAndKeepsSettings) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   g->GameType = 5;
   g->Clicked = g->LeftDown = g->GameRunning = g->GameOver = g->EntryPlaceFixed = true;
   g->CountdownStart = 7;

@@ -38,7 +38,7 @@ TEST(Drop, OutcomesByTheThreeFieldsOfTheColumn) {
     f.Pointer(kTopX, kTopY, true);
     f.Carry(1, 2, 3);
     const auto carried = f.g->Carried;
-    StepDrop(*f.g);
+    StepDrop(*f.g, f.out);
 
     const ObjectTable& o = f.g->Objects;
     EXPECT_EQ(o.Variant[top], 7);
@@ -91,7 +91,7 @@ TEST(Drop, ColumnWithoutRoomForTheStackKeepsOnlyWhatFits) {
   f.Pointer(kTopX, kTopY, true);
   f.Carry(1, 2, 3);
   const auto carried = f.g->Carried;
-  StepDrop(*f.g);
+  StepDrop(*f.g, f.out);
   EXPECT_EQ(f.g->Points, 2);
   EXPECT_EQ(f.g->Objects.HeldStone[top], carried[2]);
   EXPECT_EQ(f.g->Objects.InUse[carried[1]], 0);
@@ -102,7 +102,7 @@ TEST(Drop, ColumnWithoutRoomForTheStackKeepsOnlyWhatFits) {
   single.Pointer(kTopX, kTopY, true);
   single.Carry(1, 2, 3);
   const auto stack = single.g->Carried;
-  StepDrop(*single.g);
+  StepDrop(*single.g, single.out);
   EXPECT_EQ(single.g->Points, 1);
   EXPECT_EQ(single.g->Objects.HeldStone[lone_top], stack[3]);
 }
@@ -130,12 +130,12 @@ TEST(Drop, TopFieldHoverBoundsAndPictures) {
     f.g->Objects.Variant[top] = static_cast<int16_t>(c.variant_before);
     f.Pointer(kTopX + c.dx, kTopY + c.dy, c.left_down);
     if (c.carrying) f.Carry(1, 2, 3);
-    f.g->LightCount = 0;
-    StepDrop(*f.g);
+    f.out.LightCount = 0;
+    StepDrop(*f.g, f.out);
     EXPECT_EQ(f.g->Objects.Variant[top], c.variant_after);
-    ASSERT_EQ(f.g->LightCount, c.light > 0 ? 1 : 0);
+    ASSERT_EQ(f.out.LightCount, c.light > 0 ? 1 : 0);
     if (c.light > 0) {
-      EXPECT_DOUBLE_EQ(f.g->LightList[1].Intensity, c.light);
+      EXPECT_DOUBLE_EQ(f.out.LightList[1].Intensity, c.light);
     }
     const bool dropped = c.carrying && c.light > 0;
     EXPECT_EQ(f.g->StonesPlaced, dropped ? 3 : 0);

@@ -12,29 +12,33 @@ namespace mx {
 namespace {
 
 TEST(FloatingTexts, RiseFourThreeTwoOneThenStandForFiftyFrames) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   AddFloatingText(*g, 300, 400, 7, "12");
   int y = 400;
   for (int frame = 1; frame <= 50; ++frame) {
-    ClearTextLayer(*g);
-    StepFloatingTexts(*g);
+    ClearTextLayer(out);
+    StepFloatingTexts(*g, out);
     y -= 4 - (frame - 1) / 10;
-    ASSERT_EQ(g->TextsPut.size(), 1u) << "frame " << frame;
-    EXPECT_EQ(g->TextsPut[0].y, y) << "frame " << frame;
-    EXPECT_EQ(g->TextsPut[0].x, 300);
-    EXPECT_EQ(g->TextsPut[0].kind, 7);
-    EXPECT_EQ(g->TextsPut[0].brightness, 0);
-    EXPECT_EQ(g->TextsPut[0].text, "12");
+    ASSERT_EQ(out.TextsPut.size(), 1u) << "frame " << frame;
+    EXPECT_EQ(out.TextsPut[0].y, y) << "frame " << frame;
+    EXPECT_EQ(out.TextsPut[0].x, 300);
+    EXPECT_EQ(out.TextsPut[0].kind, 7);
+    EXPECT_EQ(out.TextsPut[0].brightness, 0);
+    EXPECT_EQ(out.TextsPut[0].text, "12");
   }
   EXPECT_EQ(y, 300) << "100 px in all";
-  ClearTextLayer(*g);
-  StepFloatingTexts(*g);
-  EXPECT_TRUE(g->TextsPut.empty());
+  ClearTextLayer(out);
+  StepFloatingTexts(*g, out);
+  EXPECT_TRUE(out.TextsPut.empty());
   EXPECT_EQ(g->FloatingTexts[1].Timer, 0);
 }
 
 TEST(FloatingTexts, LowestFreeSlotAndSlotFiftyWhenAllAreBusy) {
-  auto g = std::make_unique<Game>();
+  auto g = std::make_unique<World>();
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
   for (int k = 1; k <= 49; ++k) AddFloatingText(*g, k, 0, 1, std::to_string(k));
   EXPECT_EQ(g->FloatingTexts[49].Text, "49");
   EXPECT_EQ(g->FloatingTexts[50].Timer, 0);

@@ -19,9 +19,9 @@ struct Put {
   std::string text;
 };
 
-std::vector<Put> Puts(const Game& g) {
+std::vector<Put> Puts(const FrameOut& frame) {
   std::vector<Put> out;
-  for (const TextPut& t : g.TextsPut) {
+  for (const TextPut& t : frame.TextsPut) {
     EXPECT_EQ(t.brightness, 0) << t.text;
     out.push_back({t.x, t.y, t.kind, t.text});
   }
@@ -42,8 +42,11 @@ std::vector<Put> PanelOfAFreshBoard(const char* first_countdown) {
   return p;
 }
 
+// The game screen's texts come first in the frame; the side panel's follow from its first button
+// label on.
 void ExpectPuts(const std::vector<Put>& got, const std::vector<Put>& want) {
-  ASSERT_EQ(got.size(), want.size());
+  ASSERT_GT(got.size(), want.size());
+  EXPECT_EQ(got[want.size()].text, "EXIT") << "the side panel follows the game screen";
   for (size_t k = 0; k < want.size(); ++k) {
     EXPECT_EQ(got[k].text, want[k].text) << "text " << k;
     EXPECT_EQ(got[k].x, want[k].x) << want[k].text;
@@ -57,10 +60,10 @@ TEST(GameScreen, PanelTextsInOrderWhileRunningAndBeforeStart) {
   running.Frames(2);  // the numbers are drawn before this frame's countdown
   std::vector<Put> want = PanelOfAFreshBoard("129");
   want.push_back({650, 350, 6, "SPIEL L\xC4UFT"});
-  ExpectPuts(Puts(*running.g), want);
-  for (int k = 1; k <= 4; ++k) EXPECT_DOUBLE_EQ(running.g->LightList[k].Intensity, 3.0);
-  EXPECT_EQ(running.g->LightList[4].X, 580);
-  EXPECT_EQ(running.g->LightList[4].Y, 480);
+  ExpectPuts(Puts(running.out), want);
+  for (int k = 1; k <= 4; ++k) EXPECT_DOUBLE_EQ(running.out.LightList[k].Intensity, 3.0);
+  EXPECT_EQ(running.out.LightList[4].X, 580);
+  EXPECT_EQ(running.out.LightList[4].Y, 480);
 
   PlayFixture idle(3);
   idle.g->GameRunning = false;
@@ -70,7 +73,7 @@ TEST(GameScreen, PanelTextsInOrderWhileRunningAndBeforeStart) {
   want.push_back({650, 360, 6,
                   "START DR\xDC"
                   "CKEN"});
-  ExpectPuts(Puts(*idle.g), want);
+  ExpectPuts(Puts(idle.out), want);
 }
 
 TEST(GameScreen, StatisticsCountOnlyStonesOnTheBoard) {
@@ -83,11 +86,11 @@ TEST(GameScreen, StatisticsCountOnlyStonesOnTheBoard) {
   f.g->StonesPlaced = 10;
   f.g->Kills = 2;
   f.Frame();
-  EXPECT_TRUE(f.TextPut("STEINE :4"));
-  EXPECT_TRUE(f.TextPut("EINGEL.:10"));
-  EXPECT_TRUE(f.TextPut("EXPLOD.:6"));
-  EXPECT_TRUE(f.TextPut("KILLS  :2"));
-  EXPECT_TRUE(f.TextPut("FELDER :168"));
+  EXPECT_TRUE(f.HasText("STEINE :4"));
+  EXPECT_TRUE(f.HasText("EINGEL.:10"));
+  EXPECT_TRUE(f.HasText("EXPLOD.:6"));
+  EXPECT_TRUE(f.HasText("KILLS  :2"));
+  EXPECT_TRUE(f.HasText("FELDER :168"));
 }
 
 struct PlaceCase {
@@ -131,9 +134,9 @@ TEST(GameScreen, PointsRightAlignedToSevenUntilTenMillion) {
     f.g->Scores.WinnerPoints[3][1] = 2000000000;  // keeps the place lines out of the way
     f.g->Points = points;
     f.Frame();
-    ASSERT_TRUE(f.TextPut("PUNKTE"));
+    ASSERT_TRUE(f.HasText("PUNKTE"));
     const mx::TextPut* line = nullptr;
-    for (const mx::TextPut& t : f.g->TextsPut) {
+    for (const mx::TextPut& t : f.out.TextsPut) {
       if (t.x == 700 && t.y == 320) line = &t;
     }
     if (text == nullptr) {
@@ -169,8 +172,8 @@ TEST(GameScreen, GameOverShowsTheEndAndHandsABetterScoreToTheEntry) {
     f.g->EntryNameLength = 3;
     f.g->GameOver = true;
     f.Frame();
-    EXPECT_EQ(f.TextPut("GAME OVER"), !c.confirm_open);
-    EXPECT_TRUE(f.TextPut("SPIEL BEENDET"));
+    EXPECT_EQ(f.HasText("GAME OVER"), !c.confirm_open);
+    EXPECT_TRUE(f.HasText("SPIEL BEENDET"));
     EXPECT_EQ(f.g->ScreenState, c.entry ? 4 : 1);
     EXPECT_EQ(f.CuePlayed(13), c.entry);
     EXPECT_EQ(f.g->EntryName, c.entry ? "" : "ABC");
@@ -183,12 +186,15 @@ TEST(GameScreen, GameOverShowsTheEndAndHandsABetterScoreToTheEntry) {
         EXPECT_EQ(over->kind, 3);
       }
       f.Frame();
-      EXPECT_FALSE(f.TextPut("GAME OVER")) << "the entry screen runs from the next frame";
+      const mx::TextPut* entry_over = f.FindText("GAME OVER");
+      ASSERT_NE(entry_over, nullptr);
+      EXPECT_EQ(entry_over->y, 450) << "the entry screen's own, from the next frame on";
+      EXPECT_EQ(f.CountTexts("GAME OVER"), 1);
       continue;
     }
     f.Frames(30);
     EXPECT_EQ(f.g->ScreenState, 1);
-    EXPECT_TRUE(f.TextPut("GAME OVER"));
+    EXPECT_TRUE(f.HasText("GAME OVER"));
     EXPECT_EQ(f.g->RowCountdown[1], 130) << "no play step after the end";
   }
 }

@@ -113,9 +113,9 @@ TEST(Groups, ExplosionsTakeTheirPlaceAndStateInSlotOrder) {
   const Stone line[] = {{346, 498, 2}, {346, 474, 1}, {346, 450, 1}, {346, 426, 1}};
   for (const Stone& s : line) f.Place(s);
   f.g->SpawnCursor = kSlotCount;
-  StepSlide(*f.g);
+  StepSlide(*f.g, f.out);
   Rng copy = f.g->Random;
-  StepGroups(*f.g);
+  StepGroups(*f.g, f.out);
   const ObjectTable& o = f.g->Objects;
   const int ys[] = {474, 450, 426};
   for (int k = 0; k < 3; ++k) {
@@ -134,8 +134,8 @@ TEST(Groups, ExplosionsTakeTheirPlaceAndStateInSlotOrder) {
     EXPECT_EQ(t.Y, ys[k]);
   }
   EXPECT_EQ(o.InUse[892], 0);
-  EXPECT_EQ(f.g->LightCount, 3);
-  EXPECT_DOUBLE_EQ(f.g->LightList[1].Intensity, 0.7);
+  EXPECT_EQ(f.out.LightCount, 3);
+  EXPECT_DOUBLE_EQ(f.out.LightList[1].Intensity, 0.7);
 }
 
 // The third stone ends its slide next to the other two; it explodes in the frame that finds it

@@ -1,5 +1,5 @@
 // A board to play on in tests: built like START builds it, with stones put on chosen fields and
-// frames run in the game's own order (without drawing).
+// frames run by the game's own frame driver.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,11 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "display/floor.h"
 #include "display/object_step.h"
-#include "display/sound_cues.h"
-#include "display/text_layer.h"
-#include "platform/platform.h"
+#include "driven_game.h"
 #include "rules/board_objects.h"
 #include "rules/build_board.h"
 #include "rules/carrying.h"
@@ -25,7 +22,7 @@ struct Stone {
   int x, y, colour;
 };
 
-class PlayFixture {
+class PlayFixture : public DrivenGame {
  public:
   explicit PlayFixture(int game_type, uint64_t seed = 1) {
     g->GameType = game_type;
@@ -36,7 +33,7 @@ class PlayFixture {
     BuildBoard(*g);
     g->ScreenState = 1;
     g->GameRunning = true;
-    StepObjects(*g, nullptr);  // picture sizes, which the storage hover uses
+    StepObjects(*g, out, nullptr);  // picture sizes, which the storage hover uses
     g->SpawnCursor = kSlotCount;
   }
 
@@ -82,39 +79,6 @@ class PlayFixture {
     g->LeftDown = left_down;
   }
 
-  // One game frame as the frame loop runs it, minus the drawing.
-  void Frame() {
-    g->SpawnCursor = kSlotCount;
-    ClearTextLayer(*g);
-    g->LightCount = 0;
-    if (g->ScreenState == 1) UpdateGameScreen(*g);
-    if (g->ScreenState == 1) UpdateCarriedStones(*g);
-    StepObjects(*g, nullptr);
-    StepScreenShake(*g);
-    PlaySoundCues(*g, platform);
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-
-  bool TextPut(const std::string& text) const {
-    return std::any_of(g->TextsPut.begin(), g->TextsPut.end(),
-                       [&](const mx::TextPut& t) { return t.text == text; });
-  }
-
-  const mx::TextPut* FindText(const std::string& text) const {
-    for (const mx::TextPut& t : g->TextsPut) {
-      if (t.text == text) return &t;
-    }
-    return nullptr;
-  }
-
-  bool CuePlayed(int cue) const {
-    return std::any_of(g->SoundsPlayed.begin(), g->SoundsPlayed.end(),
-                       [&](const SoundPlayed& s) { return s.cue == cue; });
-  }
-
   int CountObjects(int group, int index) const {
     int n = 0;
     for (int s = 1; s <= kSlotCount; ++s) {
@@ -123,9 +87,6 @@ class PlayFixture {
     }
     return n;
   }
-
-  std::unique_ptr<Game> g = std::make_unique<Game>();
-  HeadlessPlatform platform;
 };
 
 }  // namespace mx::testing

@@ -36,9 +36,9 @@ TEST(Slide, DroppedStackSlidesTogetherOneFieldPerFrameAndRests) {
     EXPECT_EQ(o.Depth[stack[k]], 85);
     EXPECT_EQ(o.HeldColour[FieldOf(f, held_at[k])], 0) << "moved, so not resting";
   }
-  EXPECT_EQ(f.g->LightCount, 4 + 3);
-  EXPECT_DOUBLE_EQ(f.g->LightList[5].Intensity, 0.5);
-  EXPECT_EQ(f.g->LightList[5].Y, 258) << "lowest stone moves first";
+  EXPECT_EQ(f.out.LightCount, 4 + 3);
+  EXPECT_DOUBLE_EQ(f.out.LightList[5].Intensity, 0.5);
+  EXPECT_EQ(f.out.LightList[5].Y, 258) << "lowest stone moves first";
   EXPECT_TRUE(f.CuePlayed(2));
 
   // The bottom stone falls 10 more fields to y 498: moving up to frame 11, resting in frame 12.
@@ -62,13 +62,13 @@ TEST(Slide, DroppedStackSlidesTogetherOneFieldPerFrameAndRests) {
 TEST(Slide, FieldBelowInAHigherSlotLetsTheStoneMoveTwice) {
   PlayFixture f(7);
   const int stone = f.Place({325, 270, 3});
-  f.g->LightCount = 0;
-  StepSlide(*f.g);
+  f.out.LightCount = 0;
+  StepSlide(*f.g, f.out);
   const ObjectTable& o = f.g->Objects;
   EXPECT_EQ(o.HeldStone[f.FieldAt(325, 318)], stone);
   EXPECT_EQ(o.HeldStone[f.FieldAt(325, 294)], 0);
   EXPECT_EQ(o.PosY[stone], 294);
-  EXPECT_EQ(f.g->LightCount, 2);
+  EXPECT_EQ(f.out.LightCount, 2);
 }
 
 TEST(Slide, NothingMovesOnceTheGameIsOver) {

@@ -11,7 +11,7 @@ namespace {
 using testing::PlayFixture;
 
 // Fills every free transient slot but `spare` of the lowest ones with objects nothing draws.
-void FillTable(Game& g, int spare) {
+void FillTable(World& g, int spare) {
   for (int s = kSlotCount - 1; s > g.BoardEnd + spare; --s) {
     if (g.Objects.InUse[s] > 0) continue;
     g.Objects.InUse[s] = 1;
@@ -19,7 +19,7 @@ void FillTable(Game& g, int spare) {
   }
 }
 
-void ExpectBoardEndIntact(const Game& g) {
+void ExpectBoardEndIntact(const World& g) {
   const int last = g.BoardEnd;
   EXPECT_EQ(g.Objects.InUse[last], 1);
   EXPECT_EQ(g.Objects.BitmapGroup[last], 4);
@@ -72,7 +72,7 @@ TEST(SlotShortage, SpawnsReturnNoSlotWhenTheTableIsFull) {
   FillTable(*f.g, 0);
   f.g->SpawnCursor = kSlotCount;
   EXPECT_EQ(SpawnStone(*f.g, 10, 10, 1), 0);
-  EXPECT_EQ(SpawnExplosion(*f.g, 10, 10, 1), 0);
+  EXPECT_EQ(SpawnExplosion(*f.g, f.out, 10, 10, 1), 0);
   EXPECT_EQ(f.g->ShakeCountdown, 2);
   ExpectBoardEndIntact(*f.g);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/text_layer.h"
 #include "play_fixture.h"
 
 namespace mx {
@@ -10,7 +11,7 @@ namespace {
 
 using testing::PlayFixture;
 
-bool RowFull(const Game& g, int r) {
+bool RowFull(const World& g, int r) {
   return g.Storage[r][1] > 0 && g.Storage[r][2] > 0 && g.Storage[r][3] > 0;
 }
 
@@ -23,7 +24,7 @@ TEST(Storage, FirstRefillInFrame131WithStonesShadowsAndCue) {
   f.Frame();
   ASSERT_TRUE(RowFull(*f.g, 1));
   EXPECT_TRUE(f.CuePlayed(18));
-  EXPECT_EQ(f.g->SoundsPlayed[0].pan, 150 * 4000 / 800 - 2000);
+  EXPECT_EQ(f.out.SoundsPlayed[0].pan, 150 * 4000 / 800 - 2000);
   EXPECT_EQ(f.g->ActiveRow, 2);
   EXPECT_EQ(f.g->RowCountdown[2], 129) << "shrunk at frame 101, not yet counted";
   const ObjectTable& o = f.g->Objects;
@@ -77,8 +78,8 @@ TEST(Storage, ShrinkStepsAndRefillBonusFollowTheirTimer) {
   int done = 0;
   for (const ShrinkCase& c : cases) {
     for (; done < c.steps; ++done) {
-      ClearTextLayer(*f.g);
-      StepShrink(*f.g);
+      ClearTextLayer(f.out);
+      StepShrink(*f.g, f.out);
     }
     SCOPED_TRACE("after " + std::to_string(c.steps) + " steps");
     EXPECT_EQ(f.g->CountdownStart, c.countdown_start);
@@ -92,7 +93,7 @@ TEST(Storage, ShrinkStepsAndRefillBonusFollowTheirTimer) {
   EXPECT_EQ(f.g->FloatingTexts[1].Y, 160);
   EXPECT_EQ(f.g->FloatingTexts[1].FontKind, 2);
   EXPECT_EQ(f.g->FloatingTexts[2].Text, "200 AUFF\xDCLLBONUS");
-  EXPECT_TRUE(f.g->SoundCues[16].Flag);
+  EXPECT_TRUE(f.out.SoundCues[16].Flag);
 }
 
 TEST(Storage, WaitingRowsFollowTheStartValueTheCountingRowDoesNot) {
@@ -133,7 +134,7 @@ TEST(Storage, StartValueOneStaysAndFillsARowEverySecondFrameUntilFull) {
   const int stones = f.CountObjects(4, 3);
   f.Frames(5);
   EXPECT_EQ(f.CountObjects(4, 3), stones) << "nothing refills after the end";
-  EXPECT_TRUE(f.TextPut("GAME OVER"));
+  EXPECT_TRUE(f.HasText("GAME OVER"));
 }
 
 // Rows 1 and 2 full, row 3 counting: the emptied row 1 comes before rows 4..14.
@@ -160,9 +161,9 @@ TEST(Storage, NumbersUnderTheRowsShiftByTheirDigits) {
   PlayFixture f(3);
   const int values[] = {0, 7, 0, 42, 130, 999, 1000, 5, 5, 5, 5, 5, 5, 5, 5};
   for (int r = 1; r <= 14; ++r) f.g->RowCountdown[r] = values[r];
-  ClearTextLayer(*f.g);
-  DrawStorage(*f.g);
-  const auto& t = f.g->TextsPut;
+  ClearTextLayer(f.out);
+  DrawStorage(*f.g, f.out);
+  const auto& t = f.out.TextsPut;
   ASSERT_EQ(t.size(), 14u) << "heading and 13 numbers; 1000 is not drawn";
   EXPECT_EQ(t[0].text, "STEINELAGER");
   EXPECT_EQ(t[0].x, 130);

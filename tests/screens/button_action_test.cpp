@@ -35,7 +35,7 @@ TEST_P(SettingButtons, StepBy100PerFrameWithinTheirBounds) {
   setting = c.start;
   g->LeftDown = c.left;
   g->RightDown = c.right;
-  for (int i = 0; i < c.frames; ++i) ButtonAction(*g, c.code);
+  for (int i = 0; i < c.frames; ++i) Press(c.code);
   EXPECT_EQ(setting, c.expected);
 }
 
@@ -59,7 +59,7 @@ TEST_F(ScreensTest, HoldingSoundActsInEveryFrame) {
   Frames(10);
   EXPECT_EQ(g->Volume, 36000);
   EXPECT_EQ(g->Objects.State[kSound], 3);
-  const TextPut* number = FindPut("35900");  // drawn before this frame's step
+  const mx::TextPut* number = FindPut("35900");  // drawn before this frame's step
   ASSERT_NE(number, nullptr);
 }
 
@@ -81,7 +81,7 @@ TEST_F(ScreensTest, ScreenButtonsSwitchExceptOnTheEntryScreen) {
     g->ConfirmOpen = false;
     g->ScreenState = c.from;
     g->LeftDown = true;
-    ButtonAction(*g, c.code);
+    Press(c.code);
     EXPECT_EQ(g->ScreenState, c.to);
     EXPECT_EQ(g->ConfirmOpen, c.confirm_open);
     EXPECT_EQ(g->Objects.InUse[19], c.confirm_open ? 1 : 0);
@@ -149,24 +149,24 @@ TEST_F(ScreensTest, RightButtonOnExitOnlyPressesIt) {
   EXPECT_EQ(g->Objects.InUse[19], 0);
   EXPECT_EQ(g->Objects.State[kExit], 3);
   bool lit = false;
-  for (int k = 1; k <= g->LightCount; ++k) {
-    lit = lit ||
-          (g->LightList[k].X == 54 && g->LightList[k].Y == 52 && g->LightList[k].Intensity == 2.0);
+  for (int k = 1; k <= out.LightCount; ++k) {
+    lit = lit || (out.LightList[k].X == 54 && out.LightList[k].Y == 52 &&
+                  out.LightList[k].Intensity == 2.0);
   }
   EXPECT_TRUE(lit);
 }
 
 TEST_F(ScreensTest, EndeEndsOnlyARunningGame) {
   g->LeftDown = true;
-  ButtonAction(*g, kEnde);
+  Press(kEnde);
   EXPECT_FALSE(g->GameOver) << "no game runs";
 
   g->GameRunning = true;
-  ButtonAction(*g, kEnde);
+  Press(kEnde);
   EXPECT_TRUE(g->GameOver);
   EXPECT_TRUE(g->GameRunning);
   for (int k = 1; k <= kFloatingTexts; ++k) EXPECT_EQ(g->FloatingTexts[k].Timer, 0);
-  for (const SoundCue& cue : g->SoundCues) EXPECT_FALSE(cue.Flag);
+  for (const SoundCue& cue : out.SoundCues) EXPECT_FALSE(cue.Flag);
 }
 
 TEST_F(ScreensTest, NeuAndEnterActOnlyOnTheEntryScreen) {
@@ -176,14 +176,14 @@ TEST_F(ScreensTest, NeuAndEnterActOnlyOnTheEntryScreen) {
     g->EntryNameLength = 2;
     g->Points = 42;
     g->LeftDown = true;
-    ButtonAction(*g, kNeu);
-    ButtonAction(*g, kEnter);
+    Press(kNeu);
+    Press(kEnter);
     EXPECT_EQ(g->EntryName, "AB") << state;
     EXPECT_EQ(g->Points, 42) << "no board was built on " << state;
-    EXPECT_FALSE(std::filesystem::exists(g->ScoreFilePath));
+    EXPECT_FALSE(scores.bytes);
   }
   g->ScreenState = 4;
-  ButtonAction(*g, kNeu);
+  Press(kNeu);
   EXPECT_EQ(g->EntryName, "");
   EXPECT_EQ(g->EntryNameLength, 0);
 }
@@ -204,7 +204,7 @@ TEST_F(ScreensTest, StartLeavesTheEntryKeepingTheUnnamedResult) {
   EXPECT_EQ(g->Points, 0);
   EXPECT_EQ(g->Scores.WinnerName[3][1], "-");
   EXPECT_EQ(g->Scores.WinnerPoints[3][1], 500);
-  EXPECT_FALSE(std::filesystem::exists(g->ScoreFilePath)) << "only ENTER writes";
+  EXPECT_FALSE(scores.bytes) << "only ENTER writes";
 }
 
 TEST_F(ScreensTest, HoldingStartStartsOneGame) {

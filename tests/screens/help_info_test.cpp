@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "display/text_layer.h"
+#include "screens/run_screen.h"
 #include "screens_fixture.h"
 
 namespace mx {
@@ -16,14 +18,14 @@ namespace {
 using testing::Put;
 using testing::ScreensTest;
 
-void ExpectCornerLights(const Game& g, double factor) {
-  ASSERT_EQ(g.LightCount, 4);
+void ExpectCornerLights(const FrameOut& frame, double factor) {
+  ASSERT_EQ(frame.LightCount, 4);
   const int xs[] = {0, 40, 660, 40, 660};
   const int ys[] = {0, 40, 40, 560, 560};
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_EQ(g.LightList[k].X, xs[k]);
-    EXPECT_EQ(g.LightList[k].Y, ys[k]);
-    EXPECT_DOUBLE_EQ(g.LightList[k].Intensity, factor);
+    EXPECT_EQ(frame.LightList[k].X, xs[k]);
+    EXPECT_EQ(frame.LightList[k].Y, ys[k]);
+    EXPECT_DOUBLE_EQ(frame.LightList[k].Intensity, factor);
   }
 }
 
@@ -35,8 +37,8 @@ bool Drawable(const Put& p) {
 }
 
 TEST_F(ScreensTest, HelpHasItsTitleAndFortyEightLines) {
-  HelpScreen(*g);
-  ExpectCornerLights(*g, 1.3);
+  HelpScreen(*g, out);
+  ExpectCornerLights(out, 1.3);
   const std::vector<Put> got = Puts();
   ASSERT_EQ(got.size(), 49u);
   EXPECT_EQ(got[0], (Put{480, 60, 2, 0, "HILFE"}));
@@ -70,8 +72,8 @@ TEST_F(ScreensTest, HelpHasItsTitleAndFortyEightLines) {
 }
 
 TEST_F(ScreensTest, InfoHasNineteenLinesInTheirFontKinds) {
-  InfoScreen(*g);
-  ExpectCornerLights(*g, 1.5);
+  InfoScreen(*g, out);
+  ExpectCornerLights(out, 1.5);
   const std::vector<Put> got = Puts();
   const std::vector<std::pair<int, int>> layout = {
       {60, 2},  {100, 2}, {160, 2}, {180, 2}, {200, 4}, {220, 2}, {240, 2},
@@ -110,13 +112,13 @@ TEST_F(ScreensTest, EachScreenStateRunsItsOwnRoutine) {
     SCOPED_TRACE(state);
     g->ScreenState = state;
     g->EntryPlaceFixed = false;
-    ClearTextLayer(*g);
-    RunScreen(*g);
+    ClearTextLayer(out);
+    RunScreen(*g, out);
     if (first == nullptr) {
-      EXPECT_TRUE(g->TextsPut.empty());
+      EXPECT_TRUE(out.TextsPut.empty());
     } else {
-      ASSERT_FALSE(g->TextsPut.empty());
-      EXPECT_EQ(g->TextsPut[0].text, first);
+      ASSERT_FALSE(out.TextsPut.empty());
+      EXPECT_EQ(out.TextsPut[0].text, first);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "display/text_layer.h"
 #include "screens/score_file.h"
 #include "screens_fixture.h"
 
@@ -70,12 +71,12 @@ TEST_F(EntryTest, ResultGoesBelowEqualPointsAndShiftsTheRestDown) {
     Table({500, 400, 300, 200, 100});
     EnterWith(c.points);
     g->EntryPlaceFixed = false;
-    HighscoreEntryScreen(*g);
+    HighscoreEntryScreen(*g, out);
     EXPECT_EQ(g->EntryPlace, c.place);
     EXPECT_TRUE(g->EntryPlaceFixed);
     EXPECT_EQ(Names(), c.names);
     for (int p = 1; p <= kPlaces; ++p) EXPECT_EQ(g->Scores.WinnerPoints[3][p], c.after[p - 1]);
-    HighscoreEntryScreen(*g);
+    HighscoreEntryScreen(*g, out);
     EXPECT_EQ(Names(), c.names) << "inserted once";
   }
 }
@@ -138,19 +139,19 @@ TEST_F(EntryTest, TextsOfFirstAndLowerPlacesInOrder) {
     EnterWith(c.points);
     g->EntryPlaceFixed = false;
     Pointer(0, 0);
-    ClearTextLayer(*g);
-    g->LightCount = 0;
-    HighscoreEntryScreen(*g);
+    ClearTextLayer(out);
+    out.LightCount = 0;
+    HighscoreEntryScreen(*g, out);
     std::vector<Put> want = c.head;
     want.insert(want.end(), tail_before_letters.begin(), tail_before_letters.end());
     const std::vector<Put> letters = Letters(-1);
     want.insert(want.end(), letters.begin(), letters.end());
     want.push_back({130, 450, 3, 0, "GAME OVER"});
     EXPECT_EQ(Puts(), want);
-    ASSERT_EQ(g->LightCount, 4);
-    EXPECT_EQ(g->LightList[4].X, 580);
-    EXPECT_EQ(g->LightList[4].Y, 480);
-    for (int k = 1; k <= 4; ++k) EXPECT_DOUBLE_EQ(g->LightList[k].Intensity, 3.0);
+    ASSERT_EQ(out.LightCount, 4);
+    EXPECT_EQ(out.LightList[4].X, 580);
+    EXPECT_EQ(out.LightList[4].Y, 480);
+    for (int k = 1; k <= 4; ++k) EXPECT_DOUBLE_EQ(out.LightList[k].Intensity, 3.0);
   }
 }
 
@@ -170,8 +171,8 @@ TEST_F(EntryTest, LetterAreasAreStrictOnAllSides) {
     g->EntryPlaceFixed = true;
     Pointer(c.x, c.y);
     g->Clicked = true;
-    ClearTextLayer(*g);
-    HighscoreEntryScreen(*g);
+    ClearTextLayer(out);
+    HighscoreEntryScreen(*g, out);
     const std::vector<Put> all = Puts();
     const std::vector<Put> letters(all.end() - 27, all.end() - 1);
     EXPECT_EQ(letters, Letters(c.letter));
@@ -208,7 +209,7 @@ TEST_F(EntryTest, SevenLettersAtMostThenNeuAndEnterStoreTheDash) {
   EXPECT_EQ(g->EntryPlace, 0);
   EXPECT_FALSE(g->EntryPlaceFixed);
   EXPECT_EQ(g->Points, 0);
-  const std::string file = FileBytes("vodid.dat");
+  const std::string file = FileBytes();
   ASSERT_EQ(file.size(), 976u);
   EXPECT_EQ(file.substr(0, 2), std::string("\x01-", 2));
 }
@@ -224,16 +225,16 @@ TEST_F(EntryTest, EnterStoresTheNameAndHeldDownWritesOnce) {
   EXPECT_EQ(g->Scores.WinnerPoints[3][2], 420);
   EXPECT_EQ(g->Scores.WinnerName[3][3], "B");
   ScoreTable back;
-  EXPECT_EQ(LoadScoreTable(g->ScoreFilePath, back), "");
+  EXPECT_EQ(scores.Load(back), "");
   EXPECT_EQ(back.WinnerName[3][2], "AOA");
   EXPECT_EQ(back.WinnerPoints[3][2], 420);
 
-  std::filesystem::remove(g->ScoreFilePath);
+  scores.bytes.reset();
   for (int i = 0; i < 5; ++i) {
     HoldOn(kEnter);  // as if the button were still down
     Frame();
   }
-  EXPECT_FALSE(std::filesystem::exists(g->ScoreFilePath)) << "ENTER acted again";
+  EXPECT_FALSE(scores.bytes) << "ENTER acted again";
 }
 
 TEST_F(EntryTest, EnterHeldAsTheGameEndsStoresTheResultOnceItHasItsPlace) {
@@ -244,7 +245,7 @@ TEST_F(EntryTest, EnterHeldAsTheGameEndsStoresTheResultOnceItHasItsPlace) {
   HoldOn(kEnter);
   Frame();  // the game over hands over to the entry screen; ENTER is pressed in the same frame
   EXPECT_EQ(g->ScreenState, 4);
-  EXPECT_FALSE(std::filesystem::exists(g->ScoreFilePath)) << "stored before it had a place";
+  EXPECT_FALSE(scores.bytes) << "stored before it had a place";
   HoldOn(kEnter);
   Frame();
   EXPECT_EQ(g->ScreenState, 1);

@@ -1,5 +1,5 @@
-// A game on the board of game type 3 as the loading tick leaves it, its score file in a scratch
-// folder, and frames run in the tick's own order (without drawing).
+// A game on the board of game type 3 as the loading tick leaves it, its winners in memory, and
+// frames run by the game's own frame driver.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,15 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "display/floor.h"
 #include "display/object_step.h"
-#include "display/sound_cues.h"
-#include "display/text_layer.h"
-#include "platform/platform.h"
-#include "platform/temp_dir.h"
+#include "driven_game.h"
 #include "rules/build_board.h"
-#include "rules/carrying.h"
-#include "screens/run_screen.h"
 #include "screens/score_file.h"
 #include "screens/side_panel.h"
 
@@ -36,11 +30,9 @@ inline void PrintTo(const Put& p, std::ostream* os) {
       << p.text << "\")";
 }
 
-class ScreensTest : public TempDirTest {
+class ScreensTest : public ::testing::Test, public DrivenGame {
  public:
   void SetUp() override {
-    TempDirTest::SetUp();
-    g->ScoreFilePath = PathOf("vodid.dat");
     g->SoundOn = true;
     g->Volume = 35000;
     g->Brightness = 25000;
@@ -50,26 +42,17 @@ class ScreensTest : public TempDirTest {
       for (int p = 1; p <= kPlaces; ++p) g->Scores.WinnerName[t][p] = UnnamedWinner();
     }
     BuildBoard(*g);
-    StepObjects(*g, nullptr);  // the buttons' sizes, which their hit test uses
+    StepObjects(*g, out, nullptr);  // the buttons' sizes, which their hit test uses
   }
 
-  // One game frame in the tick's order, minus the drawing.
-  void Frame() {
-    g->SpawnCursor = kSlotCount;
-    ClearTextLayer(*g);
-    g->LightCount = 0;
-    RunScreen(*g);
-    DrawSidePanel(*g);
-    if (g->ScreenState == 1) UpdateCarriedStones(*g);
-    StepObjects(*g, ButtonAction);
-    g->Clicked = false;
-    StepScreenShake(*g);
-    PlaySoundCues(*g, platform);
+  // The side panel alone, a menu choice carried out as the frame does it.
+  void SidePanel() {
+    driver.CarryOut(DrawLabelsAndMenu(*g, out));
+    DrawWinnersAndTitle(*g, out);
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
+  // The action of the button in `slot`, with its effects, as a press in the object walk runs it.
+  void Press(int slot) { driver.PressButton(slot); }
 
   void Pointer(int x, int y) {
     g->MouseX = x;
@@ -85,35 +68,17 @@ class ScreensTest : public TempDirTest {
 
   std::vector<Put> Puts() const {
     std::vector<Put> out;
-    for (const TextPut& t : g->TextsPut) out.push_back({t.x, t.y, t.kind, t.brightness, t.text});
+    for (const mx::TextPut& t : DrivenGame::out.TextsPut)
+      out.push_back({t.x, t.y, t.kind, t.brightness, t.text});
     return out;
   }
 
-  int CountPuts(const std::string& text) const {
-    return static_cast<int>(std::count_if(g->TextsPut.begin(), g->TextsPut.end(),
-                                          [&](const TextPut& t) { return t.text == text; }));
-  }
+  int CountPuts(const std::string& text) const { return CountTexts(text); }
 
-  const TextPut* FindPut(const std::string& text) const {
-    for (const TextPut& t : g->TextsPut) {
-      if (t.text == text) return &t;
-    }
-    return nullptr;
-  }
+  const mx::TextPut* FindPut(const std::string& text) const { return FindText(text); }
 
-  std::string FileBytes(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-
-  void WriteFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-
-  std::unique_ptr<Game> g = std::make_unique<Game>();
-  HeadlessPlatform platform;
+  // The winners file as the game would have written it, empty when none was written.
+  std::string FileBytes() const { return scores.bytes.value_or(""); }
 };
 
 }  // namespace mx::testing

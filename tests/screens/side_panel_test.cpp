@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/text_layer.h"
 #include "screens_fixture.h"
 
 namespace mx {
@@ -23,7 +24,7 @@ TEST_F(ScreensTest, PanelTextsInOrderOnAFreshBoard) {
   g->Scores.WinnerName[3][1] = "ANNA";
   g->Scores.WinnerPoints[3][1] = 4711;
   Pointer(400, 300);
-  DrawSidePanel(*g);
+  SidePanel();
   const std::vector<Put> want = {
       {32, 48, 1, 0, "EXIT"},
       {30, 542, 1, 0, "ENDE"},
@@ -81,16 +82,16 @@ TEST_F(ScreensTest, PanelTextsInOrderOnAFreshBoard) {
 }
 
 TEST_F(ScreensTest, SettingNumbersStartOneAdvanceRightOfTheirPosition) {
-  DrawSidePanel(*g);
+  SidePanel();
   struct Cell {
     int x, y;
     char ch;
   };
   for (const Cell& want : {Cell{430, 28, '3'}, Cell{438, 28, '5'}, Cell{532, 28, '2'}}) {
     bool found = false;
-    for (int c = 1; c <= g->Text.TextCount; ++c) {
-      found = found || (g->Text.CellX[c] == want.x && g->Text.CellY[c] == want.y &&
-                        g->Text.CellGlyph[c] == GlyphFor(1, want.ch));
+    for (int c = 1; c <= out.Text.TextCount; ++c) {
+      found = found || (out.Text.CellX[c] == want.x && out.Text.CellY[c] == want.y &&
+                        out.Text.CellGlyph[c] == GlyphFor(1, want.ch));
     }
     EXPECT_TRUE(found) << want.ch << " at " << want.x;
   }
@@ -107,23 +108,23 @@ TEST_F(ScreensTest, ConfirmationLabelsAndQuestionComeAndGoWithIt) {
       {240, 270, 2, 0, "         ?         "},
   };
   g->LeftDown = true;
-  ButtonAction(*g, 5);
-  StepObjects(*g, nullptr);
-  ClearTextLayer(*g);
-  DrawSidePanel(*g);
+  Press(5);
+  StepObjects(*g, out, nullptr);
+  ClearTextLayer(out);
+  SidePanel();
   std::vector<Put> got = Puts();
   EXPECT_EQ(Slice(got, 12, 2), with_confirm);
   EXPECT_EQ(Slice(got, got.size() - 6, 3), question);
 
   // Shown only while slot 19 still holds the picture.
   g->Objects.Tag[19] = 0;
-  ClearTextLayer(*g);
-  DrawSidePanel(*g);
+  ClearTextLayer(out);
+  SidePanel();
   EXPECT_EQ(FindPut("WOLLEN SIE WIRKLICH"), nullptr);
 
-  ButtonAction(*g, 16);  // NEIN
-  ClearTextLayer(*g);
-  DrawSidePanel(*g);
+  Press(16);  // NEIN
+  ClearTextLayer(out);
+  SidePanel();
   EXPECT_EQ(FindPut("JA"), nullptr);
   EXPECT_EQ(FindPut("NEIN"), nullptr);
 }
@@ -154,10 +155,10 @@ TEST_F(ScreensTest, MenuBandsExcludeTheirEdges) {
   for (const HoverCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
     Pointer(c.x, c.y);
-    ClearTextLayer(*g);
-    DrawSidePanel(*g);
+    ClearTextLayer(out);
+    SidePanel();
     int highlights = 0;
-    for (const TextPut& t : g->TextsPut) {
+    for (const mx::TextPut& t : out.TextsPut) {
       if (t.kind != 1 || t.brightness != 64) continue;
       ++highlights;
       EXPECT_EQ(t.text, kItems[c.item]);
@@ -175,7 +176,7 @@ TEST_F(ScreensTest, MenuClickBuildsTheNewBoardAtOnceWithItsWinners) {
   g->ScreenState = 2;
   Pointer(700, 120);
   g->Clicked = true;
-  DrawSidePanel(*g);
+  SidePanel();
   EXPECT_EQ(g->GameType, 5);
   EXPECT_EQ(g->BoardEnd, 374);
   EXPECT_EQ(g->ScreenState, 1);
@@ -186,9 +187,9 @@ TEST_F(ScreensTest, MenuClickBuildsTheNewBoardAtOnceWithItsWinners) {
   EXPECT_EQ(FindPut("-FLECKIG")->kind, 6);
   EXPECT_EQ(CountPuts("-FLECKIG"), 1) << "a click does not highlight";
 
-  ClearTextLayer(*g);
+  ClearTextLayer(out);
   g->Clicked = false;
-  DrawSidePanel(*g);
+  SidePanel();
   EXPECT_EQ(FindPut("-FLECKIG")->kind, 7);
 }
 
@@ -196,7 +197,7 @@ TEST_F(ScreensTest, ClickOnTheSelectedItemBuildsNothing) {
   g->Points = 77;
   Pointer(700, 100);
   g->Clicked = true;
-  DrawSidePanel(*g);
+  SidePanel();
   EXPECT_EQ(g->GameType, 3);
   EXPECT_EQ(g->Points, 77);
 }
@@ -221,11 +222,11 @@ TEST_F(ScreensTest, MenuReactsOnlyWhileNoGameRuns) {
     g->GameOver = c.over;
     g->ScreenState = c.screen;
     Pointer(700, 80);
-    ClearTextLayer(*g);
-    DrawSidePanel(*g);
+    ClearTextLayer(out);
+    SidePanel();
     EXPECT_EQ(CountPuts("-HEXSCHNITT"), c.reacts ? 2 : 1) << "hover highlight";
     g->Clicked = true;
-    DrawSidePanel(*g);
+    SidePanel();
     g->Clicked = false;
     EXPECT_EQ(g->GameType, c.reacts ? 1 : 3);
     EXPECT_EQ(g->ScreenState, c.reacts ? 1 : c.screen);
@@ -247,10 +248,10 @@ TEST_F(ScreensTest, WinnersPointsAreRightAlignedToSevenCharacters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.points);
     g->Scores.WinnerPoints[3][4] = c.points;
-    ClearTextLayer(*g);
-    DrawSidePanel(*g);
-    const TextPut* at = nullptr;
-    for (const TextPut& t : g->TextsPut) {
+    ClearTextLayer(out);
+    SidePanel();
+    const mx::TextPut* at = nullptr;
+    for (const mx::TextPut& t : out.TextsPut) {
       if (t.x == 700 && t.y == 505) at = &t;
     }
     if (c.text == nullptr) {

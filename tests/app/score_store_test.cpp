@@ -1,22 +1,27 @@
-// The score file: its bytes, damaged files, failed writes and a write cut short.
-#include "screens/score_file.h"
+// The winners file as the game reads and writes it: its bytes, damaged files, failed writes and a
+// write cut short, with the one line the player is told each time.
+#include "app/score_store.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/frame_driver.h"
+#include "platform/temp_dir.h"
 #include "screens/highscore_entry.h"
-#include "screens_fixture.h"
+#include "screens/score_file.h"
 
 namespace mx {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScreensTest;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
@@ -35,8 +40,34 @@ struct Place {
   int32_t points;
 };
 
-class ScoreFileTest : public ScreensTest {
+class ScoreFileTest : public TempDirTest {
  protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    UsePath("vodid.dat");
+    g->GameType = 3;
+    ClearScoreTable(g->Scores);
+  }
+
+  // The game's winners file at `name` in the test's folder, read and written by the frame
+  // driver's own effects, its messages on standard error as in the game.
+  void UsePath(const std::string& name) {
+    path = PathOf(name);
+    store = std::make_unique<ScoreFileStore>(path);
+    driver = std::make_unique<FrameDriver>(*run, *store, messages);
+  }
+
+  std::string FileBytes(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
+  void WriteFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+
   // Every place named after its game type and place, with points to match.
   static ScoreTable Numbered() {
     ScoreTable t;
@@ -59,15 +90,22 @@ class ScoreFileTest : public ScreensTest {
 
   std::string ReadReportingErrors() {
     CaptureStderr();
-    ReadScoreFile(*g);
+    driver->ReadWinners();
     return GetCapturedStderr();
   }
 
   std::string WriteReportingErrors() {
     CaptureStderr();
-    WriteScoreFile(*g);
+    driver->WriteWinners();
     return GetCapturedStderr();
   }
+
+  std::unique_ptr<GameRun> run = std::make_unique<GameRun>();
+  World* const g = &run->world;
+  std::string path;
+  std::unique_ptr<ScoreFileStore> store;
+  StderrMessages messages;
+  std::unique_ptr<FrameDriver> driver;
 };
 
 TEST_F(ScoreFileTest, WritesTheRecordLayoutByteForByteAndReadsItBack) {
@@ -144,21 +182,20 @@ TEST_F(ScoreFileTest, DamagedFilesAreReadAsFarAsTheyAreWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove(g->ScoreFilePath);
+    fs::remove(path);
     if (c.bytes) WriteFile("vodid.dat", *c.bytes);
     g->Scores = Numbered();  // what was in memory before must not survive
     const std::string said = ReadReportingErrors();
-    EXPECT_EQ(said,
-              c.message.empty() ? "" : "miralux3: " + g->ScoreFilePath + ": " + c.message + "\n");
+    EXPECT_EQ(said, c.message.empty() ? "" : "miralux3: " + path + ": " + c.message + "\n");
     ExpectPlaces(c.places);
   }
 }
 
 TEST_F(ScoreFileTest, FolderInsteadOfTheFileGivesAnEmptyTable) {
-  fs::create_directory(g->ScoreFilePath);
+  fs::create_directory(path);
   g->Scores = Numbered();
   const std::string said = ReadReportingErrors();
-  EXPECT_NE(said.find(g->ScoreFilePath + ": is a folder"), std::string::npos) << said;
+  EXPECT_NE(said.find(path + ": is a folder"), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
   ExpectPlaces({{1, 1, "-", 0}, {8, 5, "-", 0}});
 }
@@ -183,7 +220,7 @@ TEST_F(ScoreFileTest, FailedWriteKeepsTheGameAndTheOldFile) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    g->ScoreFilePath = PathOf(c.path);
+    UsePath(c.path);
     if (c.old_file) WriteFile(c.path, old_bytes);
     if (!c.folder.empty()) fs::create_directory(dir_ / c.folder);
 
@@ -194,9 +231,9 @@ TEST_F(ScoreFileTest, FailedWriteKeepsTheGameAndTheOldFile) {
     g->Points = 5555;
     g->EntryName = "NEU";
     CaptureStderr();
-    ConfirmEntry(*g);
+    driver->CarryOut(ConfirmEntry(*g));
     const std::string said = GetCapturedStderr();
-    EXPECT_EQ(said.rfind("miralux3: " + g->ScoreFilePath + ": " + c.says, 0), 0u) << said;
+    EXPECT_EQ(said.rfind("miralux3: " + path + ": " + c.says, 0), 0u) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(g->ScreenState, 1);
     EXPECT_FALSE(g->QuitRequested);
@@ -209,11 +246,11 @@ TEST_F(ScoreFileTest, FailedWriteKeepsTheGameAndTheOldFile) {
       EXPECT_TRUE(fs::is_directory(dir_ / c.folder));
     }
     if (c.folder != c.path + ".tmp") {
-      EXPECT_FALSE(fs::exists(g->ScoreFilePath + ".tmp")) << "the temporary file is cleaned up";
+      EXPECT_FALSE(fs::exists(path + ".tmp")) << "the temporary file is cleaned up";
     }
 
     if (!c.folder.empty()) fs::remove(dir_ / c.folder);
-    fs::create_directories(fs::path(g->ScoreFilePath).parent_path());
+    fs::create_directories(fs::path(path).parent_path());
     EXPECT_EQ(WriteReportingErrors(), "");
     EXPECT_EQ(FileBytes(c.path), EncodeScoreFile(g->Scores));
   }
@@ -228,7 +265,7 @@ TEST_F(ScoreFileTest, WriteCutShortBeforeTheRenameLeavesTheOldFile) {
   ScoreTable newer = Numbered();
   newer.WinnerName[3][1] = "NEUER";
   newer.WinnerPoints[3][1] = 99999;
-  ASSERT_EQ(WriteScoreTemp(g->ScoreFilePath, newer), "");  // and then the machine stops
+  ASSERT_EQ(WriteScoreTemp(path, newer), "");  // and then the machine stops
   EXPECT_EQ(FileBytes("vodid.dat"), old_bytes);
   EXPECT_EQ(FileBytes("vodid.dat.tmp"), EncodeScoreFile(newer));
 
