@@ -1,27 +1,19 @@
 #include "app/computer_player.h"
 
+#include "app/frame_driver.h"
+#include "display/screen_states.h"
 #include "rules/board_objects.h"
+#include "rules/console.h"
+#include "rules/sliding.h"
 
 namespace mx {
 
 namespace {
 
-constexpr int kStartX = 51, kStartY = 200;
 constexpr int kIdleX = 700, kIdleY = 500;
-constexpr int kLoadingTick = 10;
 
 bool Free(const ObjectTable& o, int field) {
   return field > 0 && o.HeldStone[field] == 0;
-}
-
-// Stones of the stack that a drop onto `top` would land now (0 = refused).
-int StonesLanding(const ObjectTable& o, int top) {
-  const int b = o.Neighbours[top][1];
-  const int c = b > 0 ? o.Neighbours[b][1] : 0;
-  if (!Free(o, top)) return 0;
-  if (Free(o, b) && Free(o, c)) return 3;
-  if (Free(o, b)) return 2;
-  return (b == 0 || !Free(o, c)) ? 1 : 0;
 }
 
 // Colour of the stone the stack will come to rest on, 0 for none.
@@ -38,7 +30,7 @@ int BestTopField(const World& g) {
   int best = 0, best_score = 0;
   for (int s = 1; s <= kSlotCount; ++s) {
     if (!IsTopField(o, s)) continue;
-    const int landing = StonesLanding(o, s);
+    const int landing = StonesThatFit(o, s);
     if (landing == 0) continue;
     const int score = 10 * landing + (ColourBelowLanding(o, s) == bottom_colour ? 5 : 0);
     if (score > best_score) {
@@ -63,7 +55,8 @@ PlayerIntent Toward(int x, int y, bool left_down) {
 }  // namespace
 
 PlayerIntent ChooseIntent(const World& g) {
-  if (g.ScreenState != 1 || !g.GameRunning || g.GameOver) return Toward(kStartX, kStartY, true);
+  if (g.ScreenState != kGameScreen || !g.GameRunning || g.GameOver)
+    return Toward(ButtonOf(kStartButton).x, ButtonOf(kStartButton).y, true);
   if (g.Carried[1] > 0) {
     const int top = BestTopField(g);
     if (top == 0) return Toward(kIdleX, kIdleY, false);

@@ -77,6 +77,15 @@ void AddLight(const World& g, FrameOut& out, int x, int y, double factor) {
   light.Intensity = g.Brightness * factor / 25000.0;
 }
 
+void AddBoardCornerLights(const World& g, FrameOut& out) {
+  constexpr int kLeft = 120, kRight = 580, kTop = 120, kBottom = 480;
+  constexpr double kFactor = 3.0;
+  AddLight(g, out, kLeft, kTop, kFactor);
+  AddLight(g, out, kRight, kTop, kFactor);
+  AddLight(g, out, kLeft, kBottom, kFactor);
+  AddLight(g, out, kRight, kBottom, kFactor);
+}
+
 void StepScreenShake(World& g) {
   if (g.ShakeCountdown <= 0) return;
   g.ShakeCountdown -= 1;

@@ -13,6 +13,9 @@ void ComputeTileLight(const World& g, FrameOut& out, int n);
 void LightFloor(const World& g, FrameOut& out);
 // Adds a light of this frame. Beyond 50 lights in one frame further lights are ignored.
 void AddLight(const World& g, FrameOut& out, int x, int y, double factor);
+
+// The four lights over the board's corners that the game and entry screens shine.
+void AddBoardCornerLights(const World& g, FrameOut& out);
 void StepScreenShake(World& g);
 
 // Round(v): nearest whole number, halves to the even one.

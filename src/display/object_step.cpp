@@ -7,10 +7,6 @@ namespace mx {
 
 namespace {
 
-constexpr int16_t kFramePictures = 2;
-constexpr int16_t kButtons = 3;
-constexpr int16_t kBoardPieces = 4;
-constexpr int16_t kExplosions = 8;
 constexpr int16_t kLastExplosionFrame = 28;
 
 SourceEdges Edges(int left, int right, int top, int bottom) {
@@ -31,13 +27,13 @@ SourceEdges FramePicture(int variant) {
   return kPieces[variant - 1];
 }
 
-SourceEdges BoardPiece(int index, int state, int variant) {
+SourceEdges BoardPieceEdges(int index, int state, int variant) {
   switch (index) {
-    case 1:  // board field or storage cell
+    case kCellPicture:
       return Edges(0, 28, 26 * (variant - 1), 26 * variant);
-    case 2:  // shadow
+    case kShadowPicture:
       return Edges(0, 27, 27 * (state - 1), 27 * state);
-    case 3:  // stone
+    case kStonePicture:
       return Edges(0, 27, 25 * (variant - 1), 25 * variant);
     default:
       return {0, 0, 0, 0};
@@ -98,7 +94,7 @@ SourceEdges SourceRect(int16_t group, int16_t index, int16_t state, int16_t vari
     case kButtons:  // six pictures of three 48-pixel rows each: idle, hover, pressed
       return Edges(0, 64, 48 * (state - 1) + 144 * (variant - 1), 48 * state + 144 * (variant - 1));
     case kBoardPieces:
-      return BoardPiece(index, state, variant);
+      return BoardPieceEdges(index, state, variant);
     case kExplosions:  // a column per stone colour, a row per animation step
       return Edges(75 * (variant - 1), 75 * variant, 75 * (state - 1), 75 * state);
     default:

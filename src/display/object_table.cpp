@@ -2,6 +2,17 @@
 
 namespace mx {
 
+void PlaceObject(ObjectTable& o, int slot, const NewObject& what) {
+  o.InUse[slot] = 1;
+  o.BitmapGroup[slot] = what.group;
+  o.BitmapIndex[slot] = what.index;
+  o.Variant[slot] = what.variant;
+  o.PosX[slot] = what.x;
+  o.PosY[slot] = what.y;
+  o.Depth[slot] = what.depth;
+  o.State[slot] = what.state;
+}
+
 void ResetSlot(World& g, int slot) {
   ObjectTable& o = g.Objects;
   o.InUse[slot] = 0;

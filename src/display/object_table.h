@@ -1,9 +1,19 @@
 // The slot table's own operations: freeing a slot and finding one for a transient object.
 #pragma once
 
+#include "display/picture_groups.h"
 #include "display/world.h"
 
 namespace mx {
+
+// A new object: its picture, where it stands, how deep it lies and its first state.
+struct NewObject {
+  int16_t group = 0, index = 1, variant = 1;
+  int16_t x = 0, y = 0, depth = 0, state = 0;
+};
+
+// Puts a new object into `slot`; the fields NewObject does not name stay as they are.
+void PlaceObject(ObjectTable& o, int slot, const NewObject& what);
 
 // Frees a slot. Keeps BitmapGroup, BitmapIndex, Depth, the sizes and source edges; Variant
 // becomes 1, everything else 0.

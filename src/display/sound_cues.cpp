@@ -14,7 +14,8 @@ struct Wave {
 };
 
 // In the order they are played.
-constexpr Wave kWaves[] = {{2, 7000}, {4, 5500}, {13, 5000}, {16, 4500}, {17, 4500}, {18, 5000}};
+constexpr Wave kWaves[] = {{kCueSlide, 7000}, {kCueExplosion, 5500},   {kCueFanfare, 5000},
+                           {kCueBonus, 4500}, {kCueStorageFull, 4500}, {kCueRefill, 5000}};
 
 }  // namespace
 

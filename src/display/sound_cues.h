@@ -3,6 +3,7 @@
 
 #include "display/frame_out.h"
 #include "platform/platform.h"
+#include "platform/sound_cue_ids.h"
 
 namespace mx {
 

@@ -38,14 +38,14 @@ void DrawCell(const TextLayer& t, const Assets& assets, Surface& target, int c) 
 
 FontKindInfo FontKindOf(int kind) {
   switch (kind) {
-    case 1:
-    case 6:
-    case 7:
+    case kSmallGreen:
+    case kSmallDarkGreen:
+    case kSmallWhite:
       return {7, 8, false, false};
-    case 2:
-    case 4:
+    case kMediumGreen:
+    case kMediumOrange:
       return {15, 15, true, true};
-    case 3:
+    case kLargeChrome:
       return {30, 40, true, true};
     default:  // fills cells that are never drawn
       return {0, 0, false, false};

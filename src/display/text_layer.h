@@ -8,6 +8,17 @@
 
 namespace mx {
 
+// The font kinds by their pictures: three 7-pixel small fonts, two 15-pixel ones and a 30-pixel
+// one (kind 5 has no picture).
+enum FontKind : int {
+  kSmallGreen = 1,
+  kMediumGreen = 2,
+  kLargeChrome = 3,
+  kMediumOrange = 4,
+  kSmallDarkGreen = 6,
+  kSmallWhite = 7,
+};
+
 struct FontKindInfo {
   int glyph_size;  // 0 for a kind that is never drawn
   int advance;

@@ -1,7 +1,8 @@
 // Which objects of the table are storage cells, board fields and top fields.
 #pragma once
 
-#include "display/frame_out.h"
+#include "display/picture_groups.h"
+#include "display/world.h"
 
 namespace mx {
 
@@ -12,7 +13,7 @@ constexpr int16_t kHoverVariant = 7;
 
 // Storage cells and board fields share their bitmap; Tag tells them apart.
 inline bool IsCell(const ObjectTable& o, int s) {
-  return o.InUse[s] > 0 && o.BitmapGroup[s] == 4 && o.BitmapIndex[s] == 1;
+  return o.InUse[s] > 0 && o.BitmapGroup[s] == kBoardPieces && o.BitmapIndex[s] == kCellPicture;
 }
 
 inline bool IsBoardField(const ObjectTable& o, int s) {

@@ -6,35 +6,26 @@
 
 #include "display/floor.h"
 #include "display/object_table.h"
+#include "display/screen_states.h"
 #include "rules/board_layouts.h"
+#include "rules/board_objects.h"
+#include "rules/console.h"
 
 namespace mx {
 
 namespace {
 
-constexpr int kFrameSlots = 20;  // frame pictures, buttons and the confirmation's slots
 constexpr int kStorageCellsPerRow = 3;
 constexpr int kNeighbourReach = 40;
+constexpr int16_t kCellDepth = 90;
+constexpr int16_t kShadowDepth = 80;
 
-struct FrameObject {
-  int16_t group, variant, x, y, depth, state;
-};
-
-constexpr FrameObject kFrameObjects[] = {
-    {2, 1, 400, 30, 100, 0},   // top bar
-    {2, 3, 400, 570, 100, 0},  // bottom bar
-    {2, 2, 50, 300, 100, 0},   // left bar
-    {2, 4, 695, 300, 100, 0},  // right panel
-    {3, 1, 54, 52, 101, 1},    // EXIT
-    {3, 2, 54, 546, 101, 1},   // ENDE
-    {3, 5, 153, 27, 101, 1},   // SPIEL
-    {3, 5, 253, 27, 101, 1},   // HILFE
-    {3, 5, 350, 27, 101, 1},   // INFO
-    {3, 6, 450, 27, 101, 1},   // SOUND
-    {3, 6, 552, 27, 101, 1},   // LICHT
-    {3, 1, 51, 200, 101, 1},   // START
-    {3, 3, 51, 299, 101, 1},   // NEU
-    {3, 2, 52, 398, 101, 1},   // ENTER
+// The frame bitmap's pieces, each an object of its own (variant: which piece).
+constexpr NewObject kFramePieces[] = {
+    {kFramePictures, 1, 1, 400, 30, kFrameDepth},   // top bar
+    {kFramePictures, 1, 3, 400, 570, kFrameDepth},  // bottom bar
+    {kFramePictures, 1, 2, 50, 300, kFrameDepth},   // left bar
+    {kFramePictures, 1, 4, 695, 300, kFrameDepth},  // right panel
 };
 
 // A cell in the slot after PlaceCursor and its shadow in the one after that.
@@ -42,29 +33,14 @@ void PlaceCellWithShadow(World& g, int x, int y, int colour, int tag) {
   ObjectTable& o = g.Objects;
   const int cell = g.PlaceCursor + 1;
   const int shadow = g.PlaceCursor + 2;
-  o.InUse[cell] = 1;
-  o.BitmapGroup[cell] = 4;
-  o.BitmapIndex[cell] = 1;
-  o.PosX[cell] = static_cast<int16_t>(x);
-  o.PosY[cell] = static_cast<int16_t>(y);
-  o.Depth[cell] = 90;
-  o.Variant[cell] = static_cast<int16_t>(colour);
-  o.State[cell] = 1;
+  PlaceObject(o, cell,
+              {kBoardPieces, kCellPicture, static_cast<int16_t>(colour), static_cast<int16_t>(x),
+               static_cast<int16_t>(y), kCellDepth, 1});
   o.Tag[cell] = tag;
-
-  o.InUse[shadow] = 1;
-  o.BitmapGroup[shadow] = 4;
-  o.BitmapIndex[shadow] = 2;
-  o.PosX[shadow] = static_cast<int16_t>(x + 10);
-  o.PosY[shadow] = static_cast<int16_t>(y + 10);
-  o.Depth[shadow] = 80;
-  o.State[shadow] = 1;
-  o.Variant[shadow] = 1;
+  PlaceObject(o, shadow,
+              {kBoardPieces, kShadowPicture, 1, static_cast<int16_t>(x + 10),
+               static_cast<int16_t>(y + 10), kShadowDepth, 1});
   g.PlaceCursor = shadow;
-}
-
-bool IsBoardField(const ObjectTable& o, int s) {
-  return o.InUse[s] > 0 && o.BitmapGroup[s] == 4 && o.BitmapIndex[s] == 1 && o.Tag[s] == 1;
 }
 
 // Direction of j as seen from i, from the signs of i - j; 0 when the signs name none.
@@ -128,16 +104,10 @@ void ResetPlayState(World& g) {
 void PlaceFrameObjects(World& g) {
   ObjectTable& o = g.Objects;
   int slot = g.PlaceCursor;
-  for (const FrameObject& f : kFrameObjects) {
-    ++slot;
-    o.InUse[slot] = 1;
-    o.BitmapGroup[slot] = f.group;
-    o.BitmapIndex[slot] = 1;
-    o.Variant[slot] = f.variant;
-    o.PosX[slot] = f.x;
-    o.PosY[slot] = f.y;
-    o.Depth[slot] = f.depth;
-    o.State[slot] = f.state;
+  for (const NewObject& piece : kFramePieces) PlaceObject(o, ++slot, piece);
+  for (const ButtonSpec& b : ConsoleButtons()) {
+    if (b.slot > kEnterButton) break;  // JA and NEIN belong to the exit question
+    PlaceObject(o, ++slot, {kButtons, 1, b.variant, b.x, b.y, kButtonDepth, 1});
   }
 }
 
@@ -158,7 +128,7 @@ void BuildBoard(World& g) {
 
   g.PlaceCursor = 0;
   PlaceFrameObjects(g);
-  g.PlaceCursor = kFrameSlots;
+  g.PlaceCursor = kConsoleSlots;
 
   for (int r = 1; r <= kStorageRows; ++r) {
     for (int s = 1; s <= kStorageCellsPerRow; ++s)
@@ -171,7 +141,7 @@ void BuildBoard(World& g) {
   g.BoardEnd = g.PlaceCursor;
 
   ResetPlayState(g);
-  g.ScreenState = 1;
+  g.ScreenState = kGameScreen;
 }
 
 }  // namespace mx

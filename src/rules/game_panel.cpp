@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/picture_groups.h"
 #include "display/text_layer.h"
 
 namespace mx {
@@ -13,7 +14,7 @@ constexpr int kPointsWidth = 7;
 constexpr int kPointsShown = 10000000;
 
 void PutLine(FrameOut& out, int y, const char* label, int number) {
-  PutText(out, 650, y, 6, 0, label + std::to_string(number));
+  PutText(out, 650, y, kSmallDarkGreen, 0, label + std::to_string(number));
 }
 
 }  // namespace
@@ -22,9 +23,9 @@ BoardCounts CountBoard(const World& g) {
   const ObjectTable& o = g.Objects;
   BoardCounts c{0, 0};
   for (int s = 1; s <= kSlotCount; ++s) {
-    if (o.InUse[s] <= 0 || o.BitmapGroup[s] != 4) continue;
-    if (o.BitmapIndex[s] == 1) ++c.cells;
-    if (o.BitmapIndex[s] == 3) ++c.stones;
+    if (o.InUse[s] <= 0 || o.BitmapGroup[s] != kBoardPieces) continue;
+    if (o.BitmapIndex[s] == kCellPicture) ++c.cells;
+    if (o.BitmapIndex[s] == kStonePicture) ++c.stones;
   }
   if (g.Carried[1] > 0) c.stones -= 3;
   for (int r = 1; r <= kStorageRows; ++r) {
@@ -34,7 +35,7 @@ BoardCounts CountBoard(const World& g) {
 }
 
 void DrawStatistics(World& g, FrameOut& out, const BoardCounts& counts) {
-  PutText(out, 680, 200, 7, 0, "SPIEL");
+  PutText(out, 680, 200, kSmallWhite, 0, "SPIEL");
   PutLine(out, 240, "FELDER :", counts.cells - kStorageCells);
   PutLine(out, 250, "STEINE :", counts.stones);
   PutLine(out, 260, "EINGEL.:", g.StonesPlaced);
@@ -45,7 +46,7 @@ void DrawStatistics(World& g, FrameOut& out, const BoardCounts& counts) {
 void DrawSecuredPlace(World& g, FrameOut& out) {
   for (int place = 1; place <= kPlaces; ++place) {
     if (g.Scores.WinnerPoints[g.GameType][place] < g.Points) {
-      const int kind = place == 1 ? 7 : 1;
+      const int kind = place == 1 ? kSmallWhite : kSmallGreen;
       PutText(out, 675, 380, kind, 0, "PLATZ " + std::to_string(place));
       PutText(out, 675, 390, kind, 0, "SICHER");
       return;
@@ -54,11 +55,11 @@ void DrawSecuredPlace(World& g, FrameOut& out) {
 }
 
 void DrawPoints(World& g, FrameOut& out) {
-  PutText(out, 680, 310, 6, 0, "PUNKTE");
+  PutText(out, 680, 310, kSmallDarkGreen, 0, "PUNKTE");
   if (g.Points >= kPointsShown) return;
   std::string number = std::to_string(g.Points);
   if (number.size() < kPointsWidth) number.insert(0, kPointsWidth - number.size(), ' ');
-  PutText(out, 700, 320, 6, 0, number);
+  PutText(out, 700, 320, kSmallDarkGreen, 0, number);
 }
 
 }  // namespace mx

@@ -1,6 +1,7 @@
 #include "rules/game_screen.h"
 
 #include "display/floor.h"
+#include "display/screen_states.h"
 #include "display/sound_cues.h"
 #include "display/text_layer.h"
 #include "rules/carrying.h"
@@ -14,8 +15,6 @@ namespace mx {
 
 namespace {
 
-constexpr int kHighscoreEntry = 4;
-
 void PlaySteps(World& g, FrameOut& out) {
   StepCountdown(g, out);
   StepShrink(g, out);
@@ -27,10 +26,10 @@ void PlaySteps(World& g, FrameOut& out) {
 
 // A score above the fifth place goes to the entry screen from the next frame on.
 void GameOverStep(World& g, FrameOut& out) {
-  if (!g.ConfirmOpen) PutText(out, 130, 260, 3, 0, "GAME OVER");
+  if (!g.ConfirmOpen) PutText(out, 130, 260, kLargeChrome, 0, "GAME OVER");
   if (g.Scores.WinnerPoints[g.GameType][kPlaces] < g.Points) {
-    g.ScreenState = kHighscoreEntry;
-    TriggerSoundCue(g, out, 13, 400);
+    g.ScreenState = kEntryScreen;
+    TriggerSoundCue(g, out, kCueFanfare, 400);
     g.EntryName = "";
     g.EntryNameLength = 0;
   }
@@ -40,24 +39,21 @@ void GameOverStep(World& g, FrameOut& out) {
 
 void UpdateGameScreen(World& g, FrameOut& out) {
   const BoardCounts counts = CountBoard(g);
-  AddLight(g, out, 120, 120, 3.0);
-  AddLight(g, out, 580, 120, 3.0);
-  AddLight(g, out, 120, 480, 3.0);
-  AddLight(g, out, 580, 480, 3.0);
+  AddBoardCornerLights(g, out);
   DrawStorage(g, out);
   DrawStatistics(g, out, counts);
   DrawSecuredPlace(g, out);
   DrawPoints(g, out);
   if (g.GameRunning) {
-    PutText(out, 650, 350, 6, 0, g.GameOver ? "SPIEL BEENDET" : "SPIEL L\xC4UFT");
+    PutText(out, 650, 350, kSmallDarkGreen, 0, g.GameOver ? "SPIEL BEENDET" : "SPIEL L\xC4UFT");
     if (g.GameOver) {
       GameOverStep(g, out);
     } else {
       PlaySteps(g, out);
     }
   } else {
-    PutText(out, 650, 350, 6, 0, "SPIEL FERTIG");
-    PutText(out, 650, 360, 6, 0,
+    PutText(out, 650, 350, kSmallDarkGreen, 0, "SPIEL FERTIG");
+    PutText(out, 650, 360, kSmallDarkGreen, 0,
             "START DR\xDC"
             "CKEN");
   }

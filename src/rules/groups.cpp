@@ -5,6 +5,7 @@
 #include "display/floor.h"
 #include "display/object_table.h"
 #include "display/sound_cues.h"
+#include "display/text_layer.h"
 #include "rules/board_objects.h"
 #include "rules/floating_texts.h"
 
@@ -38,10 +39,10 @@ void Explode(World& g, FrameOut& out, int i) {
   AddLight(g, out, o.PosX[i], o.PosY[i], 0.7);
   const std::string count = std::to_string(g.GroupCount);
   if (o.Variant[i] == o.HeldColour[i]) {
-    AddFloatingText(g, o.PosX[i] - 30, o.PosY[i], 7, "2 X " + count);
+    AddFloatingText(g, o.PosX[i] - 30, o.PosY[i], kSmallWhite, "2 X " + count);
     g.Points += 2 * g.GroupCount;
   } else {
-    AddFloatingText(g, o.PosX[i] - 10, o.PosY[i], 7, count);
+    AddFloatingText(g, o.PosX[i] - 10, o.PosY[i], kSmallWhite, count);
     g.Points += g.GroupCount;
   }
   ResetSlot(g, o.HeldStone[i]);
@@ -57,18 +58,13 @@ int SpawnExplosion(World& g, FrameOut& out, int x, int y, int colour) {
   const int state = g.Random.Between(4, 6);
   const int s = FindTransientSlot(g);
   if (s > 0) {
-    ObjectTable& o = g.Objects;
-    o.InUse[s] = 1;
-    o.BitmapGroup[s] = 8;
-    o.BitmapIndex[s] = 1;
-    o.State[s] = static_cast<int16_t>(state);
-    o.Variant[s] = static_cast<int16_t>(colour);
-    o.PosX[s] = static_cast<int16_t>(x);
-    o.PosY[s] = static_cast<int16_t>(y);
-    o.Depth[s] = 104;
+    constexpr int16_t kExplosionDepth = 104;
+    PlaceObject(g.Objects, s,
+                {kExplosions, 1, static_cast<int16_t>(colour), static_cast<int16_t>(x),
+                 static_cast<int16_t>(y), kExplosionDepth, static_cast<int16_t>(state)});
   }
   g.ShakeCountdown = 2;
-  TriggerSoundCue(g, out, 4, x);
+  TriggerSoundCue(g, out, kCueExplosion, x);
   return s;
 }
 

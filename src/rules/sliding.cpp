@@ -24,7 +24,7 @@ void SlideOrRest(World& g, FrameOut& out, int field) {
     o.HeldStone[below] = static_cast<int16_t>(stone);
     o.HeldStone[field] = 0;
     AddLight(g, out, o.PosX[field], o.PosY[field], 0.5);
-    TriggerSoundCue(g, out, 2, o.PosX[field]);
+    TriggerSoundCue(g, out, kCueSlide, o.PosX[field]);
   } else {
     o.HeldColour[field] = o.Variant[stone];
   }
@@ -40,9 +40,11 @@ void Land(World& g, int field, int stone) {
   g.Objects.HeldStone[field] = static_cast<int16_t>(stone);
 }
 
-// How many stones of the stack fit: the lowest ones land, the others vanish. 0 refuses the drop:
-// the top field is taken, or the stone on the second field still slides into an empty third.
-int StonesThatFit(const ObjectTable& o, int top, int b, int c) {
+}  // namespace
+
+int StonesThatFit(const ObjectTable& o, int top) {
+  const int b = o.Neighbours[top][kBelow];
+  const int c = b > 0 ? o.Neighbours[b][kBelow] : 0;
   if (!HasRoom(o, top)) return 0;
   const bool b_free = HasRoom(o, b);
   const bool c_free = HasRoom(o, c);
@@ -52,11 +54,13 @@ int StonesThatFit(const ObjectTable& o, int top, int b, int c) {
   return 0;
 }
 
+namespace {
+
 void TryDrop(World& g, int top) {
   const ObjectTable& o = g.Objects;
   const int b = o.Neighbours[top][kBelow];
   const int c = b > 0 ? o.Neighbours[b][kBelow] : 0;
-  const int landed = StonesThatFit(o, top, b, c);
+  const int landed = StonesThatFit(o, top);
   if (landed == 0) return;
   const int fields[] = {top, b, c};
   for (int k = 1; k <= 3; ++k) {

@@ -37,7 +37,7 @@ bool RefillRow(World& g, FrameOut& out, int row) {
   for (int cell = 1; cell <= kCellsPerRow; ++cell) {
     g.Objects.State[StorageCellSlot(row, cell) + 1] = 2;
   }
-  TriggerSoundCue(g, out, 18, x);
+  TriggerSoundCue(g, out, kCueRefill, x);
   return true;
 }
 
@@ -50,17 +50,17 @@ void ChooseNextRow(World& g, FrameOut& out) {
   }
   g.ActiveRow = kStorageFull;
   g.GameOver = true;
-  TriggerSoundCue(g, out, 17, 400);
-  AddFloatingText(g, 430, 180, 1, "LAGER VOLL !");
+  TriggerSoundCue(g, out, kCueStorageFull, 400);
+  AddFloatingText(g, 430, 180, kSmallGreen, "LAGER VOLL !");
 }
 
 void PayRefillBonus(World& g, FrameOut& out) {
   for (int k = 1; k <= kLastBonus; ++k) {
     if (g.CountdownStart < 130 - 10 * k && !g.BonusGiven[k]) {
       g.Points += 100 * k;
-      AddFloatingText(g, 200, 160, 2, std::to_string(100 * k) + " AUFF\xDCLLBONUS");
+      AddFloatingText(g, 200, 160, kMediumGreen, std::to_string(100 * k) + " AUFF\xDCLLBONUS");
       g.BonusGiven[k] = true;
-      TriggerSoundCue(g, out, 16, 400);
+      TriggerSoundCue(g, out, kCueBonus, 400);
     }
   }
 }
@@ -70,15 +70,9 @@ void PayRefillBonus(World& g, FrameOut& out) {
 int SpawnStone(World& g, int x, int y, int colour) {
   const int s = FindTransientSlot(g);
   if (s == 0) return 0;
-  ObjectTable& o = g.Objects;
-  o.InUse[s] = 1;
-  o.BitmapGroup[s] = 4;
-  o.BitmapIndex[s] = 3;
-  o.PosX[s] = static_cast<int16_t>(x);
-  o.PosY[s] = static_cast<int16_t>(y);
-  o.Depth[s] = kStoneDepth;
-  o.Variant[s] = static_cast<int16_t>(colour);
-  o.State[s] = 1;
+  PlaceObject(g.Objects, s,
+              {kBoardPieces, kStonePicture, static_cast<int16_t>(colour), static_cast<int16_t>(x),
+               static_cast<int16_t>(y), kStoneDepth, 1});
   return s;
 }
 
@@ -108,12 +102,12 @@ void StepShrink(World& g, FrameOut& out) {
 }
 
 void DrawStorage(World& g, FrameOut& out) {
-  PutText(out, 130, 80, 1, 0, "STEINELAGER");
+  PutText(out, 130, 80, kSmallGreen, 0, "STEINELAGER");
   for (int r = 1; r <= kStorageRows; ++r) {
     if (g.RowCountdown[r] >= 1000) continue;
     const std::string number = std::to_string(g.RowCountdown[r]);
     const int shift = number.size() == 1 ? 10 : (number.size() == 2 ? 14 : 20);
-    PutText(out, StorageRowX(r) - shift, 180, 1, 0, number);
+    PutText(out, StorageRowX(r) - shift, 180, kSmallGreen, 0, number);
   }
 }
 

@@ -7,38 +7,30 @@ namespace mx {
 
 namespace {
 
-constexpr int16_t kFramePictures = 2;
-constexpr int16_t kButtons = 3;
 constexpr int16_t kConfirmVariant = 5;
 
 void PlaceConfirmObject(World& g, int slot, int16_t group, int16_t x, int16_t y, int16_t depth) {
-  ObjectTable& o = g.Objects;
-  o.InUse[slot] = 1;
-  o.BitmapGroup[slot] = group;
-  o.BitmapIndex[slot] = 1;
-  o.Variant[slot] = kConfirmVariant;
-  o.PosX[slot] = x;
-  o.PosY[slot] = y;
-  o.Depth[slot] = depth;
+  PlaceObject(g.Objects, slot, {group, 1, kConfirmVariant, x, y, depth, g.Objects.State[slot]});
 }
 
 }  // namespace
 
 void OpenConfirm(World& g) {
-  PlaceConfirmObject(g, kConfirmPictureSlot, kFramePictures, 400, 300, 100);
+  PlaceConfirmObject(g, kConfirmPictureSlot, kFramePictures, 400, 300, kFrameDepth);
   g.Objects.Tag[kConfirmPictureSlot] = 1;  // tells the side panel to ask the question
-  PlaceConfirmObject(g, kYesSlot, kButtons, 323, 348, 101);
-  g.Objects.State[kYesSlot] = 1;
-  PlaceConfirmObject(g, kNoSlot, kButtons, 481, 348, 101);
-  g.Objects.State[kNoSlot] = 1;
+  for (ButtonId id : {kJaButton, kNeinButton}) {
+    const ButtonSpec& b = ButtonOf(id);
+    PlaceConfirmObject(g, id, kButtons, b.x, b.y, kButtonDepth);
+    g.Objects.State[id] = 1;
+  }
 }
 
 void CloseConfirm(World& g) {
   if (!g.ConfirmOpen) return;
   g.ConfirmOpen = false;
   ResetSlot(g, kConfirmPictureSlot);
-  ResetSlot(g, kYesSlot);
-  ResetSlot(g, kNoSlot);
+  ResetSlot(g, kJaButton);
+  ResetSlot(g, kNeinButton);
 }
 
 void BuildBoardClosingConfirm(World& g) {

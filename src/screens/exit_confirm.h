@@ -1,13 +1,10 @@
 // The exit confirmation: its picture with the question, and the buttons JA and NEIN.
 #pragma once
 
-#include "display/frame_out.h"
+#include "display/world.h"
+#include "rules/console.h"
 
 namespace mx {
-
-constexpr int kConfirmPictureSlot = 19;
-constexpr int kYesSlot = 15;
-constexpr int kNoSlot = 16;
 
 // Places the three objects; ButtonAction sets ConfirmOpen.
 void OpenConfirm(World& g);

@@ -42,21 +42,21 @@ void InsertResult(World& g) {
 void DrawCongratulation(World& g, FrameOut& out) {
   const std::string place = std::to_string(g.EntryPlace);
   const std::string points = std::to_string(g.Points) + " PUNKTE";
-  PutText(out, 80, 60, 2, 0, "HIGHSCORE - NEUER " + place + ". PLATZ !");
+  PutText(out, 80, 60, kMediumGreen, 0, "HIGHSCORE - NEUER " + place + ". PLATZ !");
   if (g.EntryPlace == 1) {
-    PutText(out, 80, 120, 3, 0, "1. PLATZ");
-    PutText(out, 80, 180, 3, 0, points);
+    PutText(out, 80, 120, kLargeChrome, 0, "1. PLATZ");
+    PutText(out, 80, 180, kLargeChrome, 0, points);
   }
   if (g.EntryPlace >= 2 && g.EntryPlace <= kPlaces) {
-    PutText(out, 80, 100, 2, 0, "GRATULIERE, SIE D\xDCRFEN SICH F\xDCR");
-    PutText(out, 80, 120, 2, 0, "DEN " + place + ". PLATZ EINTRAGEN !");
-    PutText(out, 80, 160, 2, 0, points);
+    PutText(out, 80, 100, kMediumGreen, 0, "GRATULIERE, SIE D\xDCRFEN SICH F\xDCR");
+    PutText(out, 80, 120, kMediumGreen, 0, "DEN " + place + ". PLATZ EINTRAGEN !");
+    PutText(out, 80, 160, kMediumGreen, 0, points);
   }
-  PutText(out, 80, 240, 2, 0, "BITTE AUF BUCHSTABEN KLICKEN.");
-  PutText(out, 80, 260, 2, 0, "<NEU>  : EINGABE KORRIGIEREN");
-  PutText(out, 80, 280, 2, 0, "<ENTER>: EINGABE BEST\xC4TIGEN");
-  PutText(out, 80, 320, 2, kHoverBrightness, "      _______");
-  PutText(out, 80, 320, 2, 0, "NAME: " + g.EntryName);
+  PutText(out, 80, 240, kMediumGreen, 0, "BITTE AUF BUCHSTABEN KLICKEN.");
+  PutText(out, 80, 260, kMediumGreen, 0, "<NEU>  : EINGABE KORRIGIEREN");
+  PutText(out, 80, 280, kMediumGreen, 0, "<ENTER>: EINGABE BEST\xC4TIGEN");
+  PutText(out, 80, 320, kMediumGreen, kHoverBrightness, "      _______");
+  PutText(out, 80, 320, kMediumGreen, 0, "NAME: " + g.EntryName);
 }
 
 // All bounds strict: the pixel column between two letters belongs to neither.
@@ -74,21 +74,18 @@ void LetterGrid(World& g, FrameOut& out) {
       ++g.EntryNameLength;
       g.EntryName += letter;
     }
-    PutText(out, x, 360, 2, hovered ? kHoverBrightness : 0, std::string(1, letter));
+    PutText(out, x, 360, kMediumGreen, hovered ? kHoverBrightness : 0, std::string(1, letter));
   }
 }
 
 }  // namespace
 
 void HighscoreEntryScreen(World& g, FrameOut& out) {
-  AddLight(g, out, 120, 120, 3.0);
-  AddLight(g, out, 580, 120, 3.0);
-  AddLight(g, out, 120, 480, 3.0);
-  AddLight(g, out, 580, 480, 3.0);
+  AddBoardCornerLights(g, out);
   if (!g.EntryPlaceFixed) InsertResult(g);
   DrawCongratulation(g, out);
   LetterGrid(g, out);
-  PutText(out, 130, 450, 3, 0, "GAME OVER");
+  PutText(out, 130, 450, kLargeChrome, 0, "GAME OVER");
 }
 
 void ClearEntryName(World& g) {

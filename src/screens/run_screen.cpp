@@ -1,5 +1,6 @@
 #include "screens/run_screen.h"
 
+#include "rules/console.h"
 #include "rules/game_screen.h"
 #include "screens/help_info.h"
 #include "screens/highscore_entry.h"
@@ -7,21 +8,6 @@
 namespace mx {
 
 namespace {
-
-enum ActionCodes {
-  kExit = 5,
-  kEnde = 6,
-  kSpiel = 7,
-  kHilfe = 8,
-  kInfo = 9,
-  kSound = 10,
-  kLicht = 11,
-  kStart = 12,
-  kNeu = 13,
-  kEnter = 14,
-  kJa = 15,
-  kNein = 16,
-};
 
 constexpr int kStep = 100;
 constexpr int kMaxVolume = 50000;
@@ -46,41 +32,41 @@ void AskBeforeExit(World& g) {
 Effects LeftButtonAction(World& g, int code) {
   Effects effects;
   switch (code) {
-    case kExit:
+    case kExitButton:
       AskBeforeExit(g);
       break;
-    case kEnde:
+    case kEndeButton:
       if (g.GameRunning) g.GameOver = true;
       break;
-    case kSpiel:
+    case kSpielButton:
       ShowScreen(g, kGameScreen);
       break;
-    case kHilfe:
+    case kHilfeButton:
       ShowScreen(g, kHelpScreen);
       break;
-    case kInfo:
+    case kInfoButton:
       ShowScreen(g, kInfoScreen);
       break;
-    case kSound:
+    case kSoundButton:
       if (g.Volume < kMaxVolume) g.Volume += kStep;
       break;
-    case kLicht:
+    case kLichtButton:
       if (g.Brightness < kMaxBrightness) g.Brightness += kStep;
       break;
-    case kStart:
+    case kStartButton:
       effects.rebuild_board = true;
       effects.start_game = true;
       break;
-    case kNeu:
+    case kNeuButton:
       if (g.ScreenState == kEntryScreen) ClearEntryName(g);
       break;
-    case kEnter:
+    case kEnterButton:
       if (g.ScreenState == kEntryScreen) effects = ConfirmEntry(g);
       break;
-    case kJa:
+    case kJaButton:
       g.QuitRequested = true;
       break;
-    case kNein:
+    case kNeinButton:
       CloseConfirm(g);
       break;
     default:
@@ -90,8 +76,8 @@ Effects LeftButtonAction(World& g, int code) {
 }
 
 void RightButtonAction(World& g, int code) {
-  if (code == kSound && g.Volume > kMinVolume) g.Volume -= kStep;
-  if (code == kLicht && g.Brightness > kMinBrightness) g.Brightness -= kStep;
+  if (code == kSoundButton && g.Volume > kMinVolume) g.Volume -= kStep;
+  if (code == kLichtButton && g.Brightness > kMinBrightness) g.Brightness -= kStep;
 }
 
 }  // namespace

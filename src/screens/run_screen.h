@@ -2,12 +2,11 @@
 #pragma once
 
 #include "display/frame_out.h"
+#include "display/screen_states.h"
 #include "screens/effects.h"
 #include "screens/exit_confirm.h"
 
 namespace mx {
-
-enum ScreenStates { kGameScreen = 1, kHelpScreen = 2, kInfoScreen = 3, kEntryScreen = 4 };
 
 // The routine of the current ScreenState, once per frame.
 void RunScreen(World& g, FrameOut& out);
