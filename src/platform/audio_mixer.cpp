@@ -33,12 +33,13 @@ void AudioMixer::Mix(std::span<int16_t> out) {
 }
 
 // Ten explosions at once would otherwise sum far past 16 bits and crackle when clipped. The gain
-// drops at once to what the loudest frame needs, then recovers over about a fifth of a second, so
+// drops at once to what the loudest frame needs, then recovers within a few tenths of a second, so
 // both channels are turned down together and the waveform keeps its shape.
 void AudioMixer::Limit() {
-  const double recover = 1.0 - std::exp(-1.0 / (0.2 * device_rate_));
+  const double recover = 1.0 - std::exp(-1.0 / (0.1 * device_rate_));
   for (size_t f = 0; f + 1 < sum_.size(); f += 2) {
     limiter_gain_ += (1.0 - limiter_gain_) * recover;
+    if (limiter_gain_ > 0.9999) limiter_gain_ = 1.0;  // so a quiet mix comes out exact
     const double loudest = std::max(std::abs(sum_[f]), std::abs(sum_[f + 1]));
     if (loudest * limiter_gain_ > kLimit) limiter_gain_ = kLimit / loudest;
     sum_[f] *= limiter_gain_;
