@@ -9,7 +9,7 @@ struct Entry {
   SmallGlyph rows;
 };
 
-// Five columns of ink; the sixth takes the drop shadow, the seventh stays free.
+// Five columns of ink; the sixth takes the dark edge, the seventh stays free.
 constexpr Entry kGlyphs[] = {
     {'A', {{".###...", "#...#..", "#...#..", "#####..", "#...#..", "#...#..", "#...#.."}}},
     {'B', {{"####...", "#...#..", "#...#..", "####...", "#...#..", "#...#..", "####..."}}},
