@@ -64,12 +64,11 @@ TEST(StonesWithoutColour, SymbolsAreAtLeast14PixelsAcrossAndStayOnTheBall) {
 
 // How near a field's pixel is to the light face of its corner marks: 1 on it, 0 far off.
 double Faceness(assetgen::Rgb p, assetgen::Rgb face) {
-  if (p == assetgen::kBlack) return 0;
   const int d = std::abs(p.r - face.r) + std::abs(p.g - face.g) + std::abs(p.b - face.b);
   return std::max(0.0, 1.0 - d / 120.0);
 }
 
-// How badly `symbol`, drawn where the marks are, fits the face pixels around them (squared
+// How badly `symbol`, drawn where the marks are, fits the rim's face pixels around them (squared
 // differences of coverage): the field's own symbol must fit clearly better than any other.
 double Misfit(const assetgen::Canvas& fields, int row, int symbol, assetgen::Rgb face) {
   double misfit = 0;
@@ -80,7 +79,9 @@ double Misfit(const assetgen::Canvas& fields, int row, int symbol, assetgen::Rgb
         if (std::abs(p.x - mx) > 5 || std::abs(p.y - assetgen::kFieldMarkY) > 5) continue;
         const float d = assetgen::SymbolDistance(symbol, p, {mx, assetgen::kFieldMarkY},
                                                  assetgen::kFieldMarkScale);
-        const double seen = Faceness(fields.at(x, (row - 1) * kFieldHeight + y), face);
+        const assetgen::Rgb pixel = fields.at(x, (row - 1) * kFieldHeight + y);
+        if (pixel == assetgen::kBlack) continue;  // the marks are cut to the rim
+        const double seen = Faceness(pixel, face);
         misfit += std::pow(seen - assetgen::Coverage(d), 2);
       }
   return misfit;
@@ -93,7 +94,8 @@ TEST(FieldsWithoutColour, EveryColouredFieldCarriesItsColoursSymbol) {
     const assetgen::Rgb face =
         assetgen::ToRgb(assetgen::Mix(assetgen::StoneColour(colour), {255, 255, 255}, 0.6f));
     const double own = Misfit(fields, colour, colour, face);
-    EXPECT_LT(own, 16.0);
+
+    EXPECT_LT(own, 12.0);
     for (int other = 1; other <= 6; ++other) {
       if (other == colour) continue;
       EXPECT_GE(Misfit(fields, colour, other, face), own * 1.2) << "symbol " << other;

@@ -117,11 +117,7 @@ void DrawField(Canvas& out, int top, Look look, int colour) {
       const float outer = SdHexFlatTop(p, kCentre, kOuter);
       const float hole = SdHexFlatTop(p, kCentre, kInner);
       if (outer >= 0) continue;
-      if (hole <= 0) {  // the open middle, but for the marks' inner ends
-        if (look == Look::Colour && MarkDistance(colour, p) < 0.5f)
-          out.at(x, top + y) = KeepOffBlack(ToRgb(WithMarks(Colour{}, colour, p, 1.0f)));
-        continue;
-      }
+      if (hole <= 0) continue;  // the open middle, where a stone shows
       const float depth = -outer;
       Colour c = RimColour(look, style, p, depth);
       c = Mix(style.outline, c, Coverage(outer + 0.7f));

@@ -25,10 +25,11 @@ float TargetGrey(int colour) {
   return kGrey[colour];
 }
 
-// Every symbol is raised in a light tint of its ball, paler on the light stones; its dark edge
-// draws the shape on every ball.
+// Every symbol is raised in a light tint of its ball: the rim of its field covers the ball's
+// outer part, so the symbol carries much of the colour that shows. Its dark edge draws the
+// shape on every ball.
 float SymbolTint(int colour) {
-  return TargetGrey(colour) < 120 ? 0.55f : 0.7f;
+  return TargetGrey(colour) < 120 ? 0.4f : 0.5f;
 }
 
 // As the 16-bit display shows the pixel.
