@@ -26,8 +26,24 @@ void AudioMixer::Mix(std::span<int16_t> out) {
   const int frames = int(out.size() / 2);
   sum_.assign(2 * size_t(frames), 0.0);
   std::erase_if(voices_, [&](Voice& voice) { return !MixVoice(voice, frames); });
+  Limit();
   for (size_t i = 0; i < sum_.size(); ++i) {
-    out[i] = int16_t(std::clamp<long>(std::lround(sum_[i]), INT16_MIN, INT16_MAX));
+    out[i] = int16_t(std::clamp<long>(std::lround(sum_[i]), -32767, 32767));
+  }
+}
+
+// Ten explosions at once would otherwise sum far past 16 bits and crackle when clipped. The gain
+// drops at once to what the loudest frame needs, then recovers within a few tenths of a second, so
+// both channels are turned down together and the waveform keeps its shape.
+void AudioMixer::Limit() {
+  const double recover = 1.0 - std::exp(-1.0 / (0.1 * device_rate_));
+  for (size_t f = 0; f + 1 < sum_.size(); f += 2) {
+    limiter_gain_ += (1.0 - limiter_gain_) * recover;
+    if (limiter_gain_ > 0.9999) limiter_gain_ = 1.0;  // so a quiet mix comes out exact
+    const double loudest = std::max(std::abs(sum_[f]), std::abs(sum_[f + 1]));
+    if (loudest * limiter_gain_ > kLimit) limiter_gain_ = kLimit / loudest;
+    sum_[f] *= limiter_gain_;
+    sum_[f + 1] *= limiter_gain_;
   }
 }
 

@@ -27,8 +27,11 @@ class AudioMixer {
   // outlive the voice.
   void Start(std::span<const int16_t> samples, int rate, int pan, int volume);
   // Fills `out` (left, right, left, right, ...) with the next frames of all voices and drops
-  // the voices that have ended.
+  // the voices that have ended. A sum beyond the limit is turned down smoothly, never clipped.
   void Mix(std::span<int16_t> out);
+
+  // The loudest sample the mixer lets out; one wave alone at full volume stays below it.
+  static constexpr double kLimit = 32000.0;
 
   int device_rate() const { return device_rate_; }
   int voice_count() const { return int(voices_.size()); }
@@ -43,10 +46,13 @@ class AudioMixer {
 
   // Adds the voice's next frames into `sum`; false once it has nothing more to play.
   bool MixVoice(Voice& voice, int frames);
+  // Scales the frames of `sum_` down where they would pass the limit.
+  void Limit();
 
   int device_rate_;
   std::vector<Voice> voices_;
-  std::vector<double> sum_;  // interleaved, kept between calls
+  std::vector<double> sum_;    // interleaved, kept between calls
+  double limiter_gain_ = 1.0;  // goes back to 1 slowly after a loud stretch
 };
 
 }  // namespace mx

@@ -58,4 +58,18 @@ bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const 
   return true;
 }
 
+void DarkenRect(Surface& s, int left, int top, int right, int bottom) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, s.width());
+  bottom = std::min(bottom, s.height());
+  // One shift halves all three channels; the mask drops the bit each channel passes on to
+  // its lower neighbour.
+  constexpr uint16_t kKeep = 0x7BEF;
+  for (int y = top; y < bottom; ++y) {
+    uint16_t* row = s.row(y);
+    for (int x = left; x < right; ++x) row[x] = uint16_t((row[x] >> 1) & kKeep);
+  }
+}
+
 }  // namespace mx

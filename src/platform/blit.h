@@ -17,4 +17,8 @@ bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_re
 bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
                   bool skip_transparent, int strength);
 
+// Halves each RGB565 channel (rounding down) of the pixels in left <= x < right, top <= y <
+// bottom, clipped to `s`: a veil that keeps what lies under a text visible but quiet.
+void DarkenRect(Surface& s, int left, int top, int right, int bottom);
+
 }  // namespace mx

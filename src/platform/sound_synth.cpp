@@ -14,14 +14,20 @@ struct Recipe {
   const char* name;
   int rate;
   int milliseconds;
+  double peak_db;  // loudest sample, in decibels under full scale
   RawWave (*make)(int rate, int count);
 };
 
-// Names as the wave list holds them: three with the extension in capitals.
-const Recipe kRecipes[] = {
-    {"maser3.WAV", 44100, 281, MakeMaser},     {"explosion1.WAV", 11025, 1533, MakeExplosion},
-    {"tusch.wav", 11025, 1486, MakeTusch},     {"erschein1.wav", 22050, 859, MakeErschein},
-    {"ballweg.wav", 11025, 1718, MakeBallweg}, {"ploing2.WAV", 11025, 1498, MakePloing}};
+// Names as the wave list holds them: three with the extension in capitals. The peaks balance
+// the mix as the game turns each wave down: the explosion is the reward and the loudest of the
+// play sounds, the row refill a light cue well under it, the slide (turned down most) at full
+// level so that it is still heard.
+const Recipe kRecipes[] = {{"maser3.WAV", 44100, 281, -1.0, MakeMaser},
+                           {"explosion1.WAV", 11025, 1533, -1.0, MakeExplosion},
+                           {"tusch.wav", 11025, 1486, -1.0, MakeTusch},
+                           {"erschein1.wav", 22050, 859, -15.0, MakeErschein},
+                           {"ballweg.wav", 11025, 1718, -10.0, MakeBallweg},
+                           {"ploing2.WAV", 11025, 1498, -11.0, MakePloing}};
 
 struct CueWave {
   int cue;
@@ -31,7 +37,6 @@ struct CueWave {
 const CueWave kCueWaves[] = {{2, "maser3.wav"},     {4, "explosion1.wav"}, {13, "tusch.wav"},
                              {16, "erschein1.wav"}, {17, "ballweg.wav"},   {18, "ploing2.wav"}};
 
-constexpr double kPeak = 0.891 * 32767;  // -1 dBFS: loud, never clipping
 constexpr double kFadeInSeconds = 0.003;
 constexpr double kFadeOutSeconds = 0.010;
 
@@ -64,10 +69,10 @@ void FadeEnds(RawWave& wave, int rate) {
   for (int j = 0; j < std::min(fade_out, count); ++j) wave[count - 1 - j] *= fade(j, fade_out);
 }
 
-std::vector<int16_t> Level(const RawWave& wave) {
+std::vector<int16_t> Level(const RawWave& wave, double peak_db) {
   double peak = 0.0;
   for (double x : wave) peak = std::max(peak, std::abs(x));
-  const double scale = peak > 0.0 ? kPeak / peak : 0.0;
+  const double scale = peak > 0.0 ? 32767 * std::pow(10.0, peak_db / 20) / peak : 0.0;
   std::vector<int16_t> samples(wave.size());
   std::transform(wave.begin(), wave.end(), samples.begin(),
                  [scale](double x) { return int16_t(std::lround(x * scale)); });
@@ -87,7 +92,7 @@ std::vector<SoundWave> SynthesizeWaves() {
     RawWave raw = recipe.make(recipe.rate, SampleCount(recipe.rate, recipe.milliseconds));
     RemoveOffset(raw, recipe.rate);
     FadeEnds(raw, recipe.rate);
-    waves.push_back({recipe.name, recipe.rate, Level(raw)});
+    waves.push_back({recipe.name, recipe.rate, Level(raw, recipe.peak_db)});
   }
   return waves;
 }

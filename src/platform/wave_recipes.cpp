@@ -104,13 +104,18 @@ void AddPing(RawWave& out, int rate, double start, double hertz, double level) {
 
 RawWave MakeMaser(int rate, int count) {
   RawWave out(count);
-  Phase phase;
+  Phase phase, wobble;
   for (int i = 0; i < count; ++i) {
     const double u = double(i) / count;
-    const double p = phase.Advance(Glide(2600.0, 320.0, std::pow(u, 0.7)), rate);
-    // Second and third harmonics give the beam its buzz.
-    const double tone = std::sin(p) + 0.35 * std::sin(2 * p) + 0.2 * std::sin(3 * p);
-    out[i] = tone * std::exp(-3.5 * u);
+    // A quick zap down that is held nearly to its end: short, but with body enough to be heard
+    // under the rest of the mix.
+    const double hertz = Glide(1900.0, 420.0, std::pow(u, 0.6));
+    const double p = phase.Advance(hertz, rate);
+    const double buzz = std::sin(wobble.Advance(hertz * 0.5, rate));
+    const double tone =
+        std::sin(p) + 0.45 * std::sin(2 * p) + 0.3 * std::sin(3 * p) + 0.25 * buzz * std::sin(p);
+    const double envelope = std::min(1.0, u / 0.02) * (1.0 - 0.55 * u);
+    out[i] = std::tanh(1.6 * tone) * envelope;
   }
   return out;
 }
@@ -119,19 +124,26 @@ RawWave MakeExplosion(int rate, int count) {
   RawWave out(count);
   const double length = Seconds(count, rate);
   Noise noise(0x1F2E3D4Cu);
-  LowPass crack, rumble_first, rumble_second;
-  rumble_first.SetCutoff(90.0, rate);
-  rumble_second.SetCutoff(90.0, rate);
+  LowPass crack, body_first, body_second, rumble_first, rumble_second;
+  rumble_first.SetCutoff(110.0, rate);
+  rumble_second.SetCutoff(110.0, rate);
+  body_first.SetCutoff(700.0, rate);
+  body_second.SetCutoff(700.0, rate);
   Phase thump;
   for (int i = 0; i < count; ++i) {
     const double t = Seconds(i, rate);
-    // The burst darkens as it dies; the rumble stays low and lasts longer.
-    crack.SetCutoff(Glide(3500.0, 250.0, std::min(1.0, t / 0.9)), rate);
+    // A bright crack, then a dense roar that darkens as it dies, over a deep rumble and a
+    // falling thump: the biggest sound of a game, so it is driven into a soft saturation that
+    // keeps it full for most of its length.
+    crack.SetCutoff(Glide(4500.0, 600.0, std::min(1.0, t / 0.5)), rate);
     const double n = noise.Next();
-    const double burst = crack.Step(n) * std::exp(-t / 0.22);
-    const double rumble = rumble_second.Step(rumble_first.Step(n)) * 8.0 * std::exp(-t / 0.55);
-    const double boom = std::sin(thump.Advance(Glide(60.0, 30.0, t / length), rate));
-    out[i] = burst + rumble + 0.5 * boom * std::exp(-t / 0.4);
+    const double burst = crack.Step(n) * 1.4 * std::exp(-t / 0.12);
+    const double roar = body_second.Step(body_first.Step(n)) * 6.0 * std::exp(-t / 0.6);
+    const double rumble = rumble_second.Step(rumble_first.Step(n)) * 14.0 * std::exp(-t / 0.8);
+    const double boom = std::sin(thump.Advance(Glide(80.0, 32.0, std::min(1.0, t / 0.6)), rate));
+    const double raw = burst + roar + rumble + 0.9 * boom * std::exp(-t / 0.35);
+    const double fade = std::min(1.0, (length - t) / 0.5);
+    out[i] = std::tanh(3.0 * raw) * fade;
   }
   return out;
 }
@@ -139,12 +151,24 @@ RawWave MakeExplosion(int rate, int count) {
 RawWave MakeTusch(int rate, int count) {
   RawWave out(count, 0.0);
   const double length = Seconds(count, rate);
-  // Ta-ta-ta on the fifth, then the full chord, held and dying away.
-  const Note notes[] = {{0.00, 0.09, 392.00, 0.8, 0.02},  {0.10, 0.19, 392.00, 0.8, 0.02},
-                        {0.20, 0.29, 392.00, 0.8, 0.02},  {0.30, length, 261.63, 0.4, 0.5},
-                        {0.30, length, 329.63, 0.4, 0.5}, {0.30, length, 392.00, 0.4, 0.5},
-                        {0.30, length, 523.25, 0.6, 0.5}};
+  // A fanfare: ta-ta-ta climbing through the major chord, then the full chord over the octave
+  // below, held and dying away with a shimmer of cymbal on top.
+  const Note notes[] = {{0.00, 0.10, 392.00, 0.7, 0.02},   {0.11, 0.21, 523.25, 0.7, 0.02},
+                        {0.22, 0.32, 659.25, 0.7, 0.02},   {0.33, length, 783.99, 0.55, 0.6},
+                        {0.33, length, 523.25, 0.45, 0.6}, {0.33, length, 659.25, 0.4, 0.6},
+                        {0.33, length, 392.00, 0.4, 0.6},  {0.33, length, 261.63, 0.5, 0.6},
+                        {0.33, length, 130.81, 0.45, 0.6}};
   for (const Note& note : notes) AddBrass(out, rate, note);
+  Noise noise(0x7A11C0DEu);
+  LowPass dull;
+  dull.SetCutoff(2500.0, rate);
+  const int first = int(0.33 * rate);
+  for (int i = first; i < count; ++i) {
+    const double t = Seconds(i - first, rate);
+    const double n = noise.Next();
+    const double hiss = n - dull.Step(n);  // what is left above the cut: the cymbal's sizzle
+    out[i] += 0.5 * hiss * std::exp(-t / 0.45);
+  }
   return out;
 }
 
@@ -198,13 +222,13 @@ RawWave MakePloing(int rate, int count) {
   Phase phase;
   for (int i = 0; i < count; ++i) {
     const double t = Seconds(i, rate);
-    const double drop = 1.0 + 0.6 * std::exp(-t / 0.03);  // the quick fall into the note
-    const double wobble = 1.0 + 0.14 * std::exp(-t / 0.45) * std::sin(kTwoPi * 6.5 * t);
-    const double p = phase.Advance(196.0 * drop * wobble, rate);
-    const double twang = std::exp(-t / 0.25);  // overtones die before the note
-    const double tone = std::sin(p) + twang * (0.6 * std::sin(2 * p) + 0.3 * std::sin(3 * p) +
-                                               0.15 * std::sin(5 * p));
-    out[i] = tone * std::exp(-t / 0.42);
+    // A light spring: high and short, a cue that a row is back rather than an event.
+    const double drop = 1.0 + 0.5 * std::exp(-t / 0.025);  // the quick fall into the note
+    const double wobble = 1.0 + 0.1 * std::exp(-t / 0.3) * std::sin(kTwoPi * 7.0 * t);
+    const double p = phase.Advance(330.0 * drop * wobble, rate);
+    const double twang = std::exp(-t / 0.12);  // overtones die before the note
+    const double tone = std::sin(p) + twang * (0.45 * std::sin(2 * p) + 0.2 * std::sin(3 * p));
+    out[i] = tone * std::exp(-t / 0.22);
   }
   return out;
 }

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/sound_synth.h"
+
 namespace mx {
 namespace {
 
@@ -63,19 +65,53 @@ TEST(AudioMixer, AVoiceKeepsItsGainsWhenALaterOneStarts) {
   ExpectFrames(MixFrames(mixer, 5), 0, 5, {0, 0});
 }
 
-TEST(AudioMixer, EveryPlayIsANewVoiceAndTheSumSaturates) {
-  const std::vector<int16_t> up(10, 20000), down(10, -20000);
+TEST(AudioMixer, EveryPlayIsANewVoiceFromItsBeginning) {
+  const std::vector<int16_t> up(10, 10000), down(10, -10000);
   AudioMixer mixer(44100);
   mixer.Start(up, 44100, 0, 0);
-  ExpectFrames(MixFrames(mixer, 5), 0, 5, {20000, 20000});
+  ExpectFrames(MixFrames(mixer, 5), 0, 5, {10000, 10000});
   mixer.Start(up, 44100, 0, 0);
-  ExpectFrames(MixFrames(mixer, 5), 0, 5, {32767, 32767});
+  ExpectFrames(MixFrames(mixer, 5), 0, 5, {20000, 20000});
   EXPECT_EQ(mixer.voice_count(), 1);  // the second from its beginning: 5 frames still to come
   mixer.Start(down, 44100, 0, 0);
   mixer.Start(down, 44100, 0, 0);
-  mixer.Start(down, 44100, 0, 0);
-  ExpectFrames(MixFrames(mixer, 10), 0, 10, {-32768, -32768});  // 20000 - 60000, then -60000
+  const std::vector<Frame> last = MixFrames(mixer, 10);
+  ExpectFrames(last, 0, 5, {-10000, -10000});  // 10000 - 20000
+  ExpectFrames(last, 5, 10, {-20000, -20000});
   EXPECT_EQ(mixer.voice_count(), 0);
+}
+
+// Ten explosions in one frame at the loudest Volume (50000 gives it -500): the sum is turned
+// down, never clipped flat and never wrapped round, and the mixer is back to full gain after.
+TEST(AudioMixer, TenExplosionsAtOnceAreLimitedNotClipped) {
+  const SoundWave& explosion = *WaveOfCue(4);
+  AudioMixer one(44100), ten(44100);
+  one.Start(explosion.samples, explosion.rate, 0, -500);
+  for (int k = 0; k < 10; ++k) ten.Start(explosion.samples, explosion.rate, 0, -500);
+  const int frames = int(explosion.samples.size() * 4 + 8);
+  const std::vector<Frame> single = MixFrames(one, frames), loud = MixFrames(ten, frames);
+  int peak = 0;
+  double previous_ratio = 1.0;
+  for (int f = 0; f < frames; ++f) {
+    const double sum = 10.0 * single[f].left;
+    ASSERT_EQ(loud[f].right, loud[f].left) << f;
+    ASSERT_LE(std::abs(loud[f].left), int(AudioMixer::kLimit)) << f;
+    peak = std::max(peak, std::abs(loud[f].left));
+    if (std::abs(sum) < 5000) continue;  // too little to read a gain from
+    ASSERT_EQ(loud[f].left > 0, sum > 0) << "wrapped at frame " << f;
+    const double ratio = loud[f].left / sum;
+    const double rounding = 6.0 / std::abs(sum);  // `single` is rounded to whole numbers
+    ASSERT_LE(ratio, 1.0 + rounding) << f;
+    // The gain only falls in steps and rises slowly, so the waveform keeps its shape.
+    ASSERT_LT(ratio - previous_ratio, 0.01 + 2 * rounding) << f;
+    previous_ratio = ratio;
+  }
+  EXPECT_GT(peak, int(0.95 * AudioMixer::kLimit));
+  // A second later a plain voice comes out as it is.
+  MixFrames(ten, 44100);
+  const std::vector<int16_t> wave(100, 10000);
+  ten.Start(wave, 44100, 0, 0);
+  ExpectFrames(MixFrames(ten, 100), 0, 100, {10000, 10000});
 }
 
 TEST(AudioMixer, ATriangleAtAQuarterOfTheRateComesOutFourTimesAsLongUnchanged) {

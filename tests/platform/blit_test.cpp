@@ -176,5 +176,47 @@ TEST(AdditiveDraw, RefusesWhatCannotBeDrawn) {
   }
 }
 
+TEST(DarkenRect, HalvesEachChannelOnItsOwn) {
+  struct Case {
+    uint16_t before, after;
+  };
+  // Odd channels round down; no channel's low bit leaks into its neighbour.
+  const Case cases[] = {{Rgb(31, 63, 31), Rgb(15, 31, 15)}, {Rgb(1, 1, 1), 0},
+                        {Rgb(31, 0, 0), Rgb(15, 0, 0)},     {Rgb(0, 63, 0), Rgb(0, 31, 0)},
+                        {Rgb(0, 0, 31), Rgb(0, 0, 15)},     {Rgb(20, 41, 7), Rgb(10, 20, 3)}};
+  for (const Case& c : cases) {
+    Surface s(1, 1);
+    s.Fill(c.before);
+    DarkenRect(s, 0, 0, 1, 1);
+    EXPECT_EQ(s.at(0, 0), c.after) << std::hex << c.before;
+  }
+}
+
+TEST(DarkenRect, TouchesOnlyTheRectangleClippedToTheSurface) {
+  struct Case {
+    const char* name;
+    Rect rect;    // as passed
+    Rect inside;  // what it darkens
+  };
+  const Case cases[] = {{"inside", {1, 2, 4, 3}, {1, 2, 4, 3}},
+                        {"over_the_top_left", {-3, -2, 2, 1}, {0, 0, 2, 1}},
+                        {"over_the_bottom_right", {3, 2, 99, 99}, {3, 2, 5, 4}},
+                        {"off_the_surface", {6, 0, 9, 4}, {0, 0, 0, 0}},
+                        {"empty", {2, 2, 2, 3}, {0, 0, 0, 0}}};
+  const uint16_t grey = Rgb(16, 32, 16);
+  for (const Case& c : cases) {
+    Surface s(5, 4);
+    s.Fill(grey);
+    DarkenRect(s, c.rect.left, c.rect.top, c.rect.right, c.rect.bottom);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 5; ++x) {
+        const bool in =
+            x >= c.inside.left && x < c.inside.right && y >= c.inside.top && y < c.inside.bottom;
+        ASSERT_EQ(s.at(x, y), in ? Rgb(8, 16, 8) : grey) << c.name << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mx

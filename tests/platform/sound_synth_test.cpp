@@ -6,8 +6,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <span>
 #include <string>
+
+#include "loudness.h"
 
 namespace mx {
 namespace {
@@ -16,26 +19,22 @@ struct WaveCase {
   const char* name;  // as the cue table gives it
   int cue;
   int rate;
-  int count;  // round(rate x length)
+  int count;       // round(rate x length)
+  int played_at;   // hundredths of a decibel the game gives it at the default Volume
+  double peak_db;  // the level it is made at
 };
 
-const WaveCase kWaveCases[] = {{"maser3.wav", 2, 44100, 12392},      // 0.281 s
-                               {"explosion1.wav", 4, 11025, 16901},  // 1.533 s
-                               {"tusch.wav", 13, 11025, 16383},      // 1.486 s
-                               {"erschein1.wav", 16, 22050, 18941},  // 0.859 s
-                               {"ballweg.wav", 17, 11025, 18941},    // 1.718 s
-                               {"ploing2.wav", 18, 11025, 16515}};   // 1.498 s
+const WaveCase kWaveCases[] = {{"maser3.wav", 2, 44100, 12392, -3500, -1},       // 0.281 s
+                               {"explosion1.wav", 4, 11025, 16901, -2000, -1},   // 1.533 s
+                               {"tusch.wav", 13, 11025, 16383, -1500, -1},       // 1.486 s
+                               {"erschein1.wav", 16, 22050, 18941, -1000, -15},  // 0.859 s
+                               {"ballweg.wav", 17, 11025, 18941, -1000, -10},    // 1.718 s
+                               {"ploing2.wav", 18, 11025, 16515, -1500, -11}};   // 1.498 s
 
 int Peak(std::span<const int16_t> samples) {
   int peak = 0;
   for (int16_t s : samples) peak = std::max(peak, std::abs(int(s)));
   return peak;
-}
-
-double RmsDecibels(std::span<const int16_t> samples) {
-  double sum = 0.0;
-  for (int16_t s : samples) sum += double(s) * s;
-  return 20.0 * std::log10(std::sqrt(sum / samples.size()) / 32768.0);
 }
 
 std::string Upper(std::string s) {
@@ -53,10 +52,8 @@ TEST(SoundWaves, FormatsLevelsAndQuietEnds) {
     EXPECT_EQ(wave->rate, c.rate);
     ASSERT_EQ(int(wave->samples.size()), c.count);
     const std::span<const int16_t> all = wave->samples;
-    // About -1 dBFS: well clear of clipping, and not faint either.
-    EXPECT_GE(Peak(all), 28500);
-    EXPECT_LE(Peak(all), 29500);
-    EXPECT_GT(RmsDecibels(all), -24.0);
+    // At its level within a tenth of a decibel: never clipping, and each where the mix needs it.
+    EXPECT_NEAR(20 * std::log10(Peak(all) / 32767.0), c.peak_db, 0.1);
     // No click when a voice starts or ends: zero at both ends, and the first and last quarter
     // millisecond still quiet.
     EXPECT_EQ(all.front(), 0);
@@ -65,6 +62,21 @@ TEST(SoundWaves, FormatsLevelsAndQuietEnds) {
     EXPECT_LT(Peak(all.first(edge)), 2000);
     EXPECT_LT(Peak(all.last(edge)), 2000);
   }
+}
+
+// As the game turns them down at the default Volume: the explosion is the loudest sound of play,
+// the row refill a light cue at least 6 dB under it, and the slide still within 12 dB of that.
+TEST(SoundWaves, TheExplosionLeadsTheMix) {
+  std::map<int, double> loudness;  // by cue
+  for (const WaveCase& c : kWaveCases) {
+    const SoundWave& wave = *FindWave(c.name);
+    loudness[c.cue] = testing::MaxMomentaryLoudness(wave.samples, wave.rate) + c.played_at / 100.0;
+  }
+  const double explosion = loudness[4], refill = loudness[18], slide = loudness[2];
+  EXPECT_GT(explosion, loudness[16]) << "the refill bonus";
+  EXPECT_LE(refill, explosion - 6);
+  EXPECT_GE(slide, refill - 12);
+  EXPECT_GT(explosion, slide);
 }
 
 TEST(SoundWaves, OnlyTheSixCuesAndNamesHaveWaves) {

@@ -29,11 +29,12 @@ void PrintTo(const FileCase& c, std::ostream* os) {
   *os << c.path;
 }
 
-// Sizes follow from the cell layouts the game cuts the pictures by.
+// Sizes follow from the cell layouts the game cuts the pictures by. The small fonts leave the
+// seventh column of every cell free.
 constexpr FileCase kFiles[] = {
-    {"schriftz/font1gruen.bmp", 70, 42, KeyColour::Magenta, 0, 0},
-    {"schriftz/font1dgruen.bmp", 70, 42, KeyColour::Magenta, 0, 0},
-    {"schriftz/font1.bmp", 70, 42, KeyColour::Magenta, 0, 0},
+    {"schriftz/font1gruen.bmp", 70, 42, KeyColour::Magenta, 6, 0},
+    {"schriftz/font1dgruen.bmp", 70, 42, KeyColour::Magenta, 6, 0},
+    {"schriftz/font1.bmp", 70, 42, KeyColour::Magenta, 6, 0},
     {"schriftz/font2gruen.bmp", 150, 120, KeyColour::Magenta, 0, 0},
     {"schriftz/font3.bmp", 300, 240, KeyColour::Magenta, 0, 0},
     {"schriftz/font5.bmp", 150, 120, KeyColour::Magenta, 0, 0},

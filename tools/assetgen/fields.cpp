@@ -5,6 +5,7 @@
 
 #include "assetgen/palette.h"
 #include "assetgen/shapes.h"
+#include "assetgen/symbols.h"
 
 namespace mx::assetgen {
 
@@ -55,10 +56,10 @@ RimStyle StyleOf(Look look, int colour) {
       const Colour c = StoneColour(colour);
       return {c, c, c * 0.3f, 0.9f, 0.45f, 0.62f, 0.3f, 0.55f};
     }
-    case Look::Highlight:
-      return {{255, 242, 170}, {255, 196, 70}, {255, 214, 110}, 1.15f, 0.12f, 1.02f, 0.1f, 0.9f};
+    case Look::Highlight:  // white hot: no field colour comes near it
+      return {{255, 255, 255}, {215, 240, 255}, {170, 215, 240}, 1.1f, 0.1f, 1.0f, 0.1f, 0.9f};
     case Look::TopField:
-      return {{184, 200, 214}, {170, 190, 206}, {52, 62, 76}, 0.94f, 0.34f, 0.7f, 0.24f, 0.7f};
+      return {{184, 200, 214}, {170, 190, 206}, {52, 62, 76}, 0.98f, 0.34f, 0.74f, 0.24f, 0.7f};
   }
   return {};
 }
@@ -80,13 +81,30 @@ Colour RimColour(Look look, const RimStyle& s, Vec2 p, float depth) {
   } else {
     c = s.inner * (s.inner_gain + s.inner_slope * Facing(n * -1.0f));
   }
-  if (look == Look::TopField) {
+  if (look != Look::Colour) {
     const float d = ChevronDistance(p);
     const Colour green{90, 250, 120};
     c = Mix(c, s.outline, Coverage(d - 0.8f) * 0.7f);
     c = Mix(c, green * (0.85f + 0.25f * Facing(n)), Coverage(d));
   }
   return c;
+}
+
+// Distance to the nearer of the two corner marks.
+float MarkDistance(int colour, Vec2 p) {
+  float d = 1e9f;
+  for (float mx : kFieldMarkX)
+    d = std::min(d, SymbolDistance(colour, p, {mx, kFieldMarkY}, kFieldMarkScale));
+  return d;
+}
+
+// The colour's symbol, small and light on a dark edge, in both side corners of the rim.
+Colour WithMarks(Colour c, int colour, Vec2 p, float edge_strength) {
+  const Colour face = Mix(StoneColour(colour), Colour{255, 255, 255}, 0.6f);
+  const Colour edge = StoneColour(colour) * 0.15f;
+  const float d = MarkDistance(colour, p);
+  c = Mix(c, edge, Coverage(d - 0.9f) * edge_strength);
+  return Mix(c, face, Coverage(d));
 }
 
 void DrawField(Canvas& out, int top, Look look, int colour) {
@@ -98,11 +116,13 @@ void DrawField(Canvas& out, int top, Look look, int colour) {
       const Vec2 p{x + 0.5f, y + 0.5f};
       const float outer = SdHexFlatTop(p, kCentre, kOuter);
       const float hole = SdHexFlatTop(p, kCentre, kInner);
-      if (outer >= 0 || hole <= 0) continue;  // outside, or the open middle
+      if (outer >= 0) continue;
+      if (hole <= 0) continue;  // the open middle, where a stone shows
       const float depth = -outer;
       Colour c = RimColour(look, style, p, depth);
       c = Mix(style.outline, c, Coverage(outer + 0.7f));
       c = Mix(lip, c, 0.4f + 0.6f * Coverage(-hole + 0.6f));
+      if (look == Look::Colour) c = WithMarks(c, colour, p, 0.85f);
       out.at(x, top + y) = KeepOffBlack(ToRgb(c));
     }
   }

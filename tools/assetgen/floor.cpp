@@ -26,13 +26,32 @@ float Luma(Colour c) {
   return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
 }
 
-// Scales a pattern into the common range of full-light tones.
-float PatternGain(int kind) {
-  float sum = 0;
+// Behind the board a floor must stay a ground: a pattern whose tones spread wider than this
+// (checkers, bricks) is pulled towards its own mean colour, so stones and rims stand out on it
+// at every light level.
+constexpr float kCalmSpread = 24;
+
+struct Tone {
+  float gain;  // scales the pattern into the common range of full-light tones
+  Colour mean;
+  float calm;  // how much of the pattern's own contrast is kept
+};
+
+Tone PatternTone(int kind) {
+  float sum = 0, squares = 0;
+  Colour mean_colour;
   for (int y = 0; y < kTileSize; ++y)
-    for (int x = 0; x < kTileSize; ++x) sum += Luma(FloorPattern(kind, x, y));
-  const float mean = sum / (kTileSize * kTileSize);
-  return std::clamp(mean, kLowestLuma, kHighestLuma) / mean;
+    for (int x = 0; x < kTileSize; ++x) {
+      const Colour c = FloorPattern(kind, x, y);
+      sum += Luma(c);
+      squares += Luma(c) * Luma(c);
+      mean_colour = mean_colour + c * (1.0f / (kTileSize * kTileSize));
+    }
+  const float n = kTileSize * kTileSize;
+  const float mean = sum / n;
+  const float spread = std::sqrt(std::max(0.0f, squares / n - mean * mean));
+  return {std::clamp(mean, kLowestLuma, kHighestLuma) / mean, mean_colour,
+          std::min(1.0f, kCalmSpread / std::max(spread, 1e-3f))};
 }
 
 }  // namespace
@@ -40,10 +59,11 @@ float PatternGain(int kind) {
 Canvas DrawFloorTiles() {
   Canvas out(kTileSize * (kLevels + 1), kTileSize * (kFloorKinds + 1), kBlack);
   for (int kind = 1; kind <= kFloorKinds; ++kind) {
-    const float gain = PatternGain(kind);
+    const Tone tone = PatternTone(kind);
     for (int y = 0; y < kTileSize; ++y) {
       for (int x = 0; x < kTileSize; ++x) {
-        const Colour full = FloorPattern(kind, x, y) * gain;
+        const Colour calm = Mix(tone.mean, FloorPattern(kind, x, y), tone.calm);
+        const Colour full = calm * tone.gain;
         for (int level = 1; level <= kLevels; ++level)
           out.at(kTileSize * level + x, kTileSize * kind + y) =
               ToRgb(full * LevelBrightness(level));

@@ -15,13 +15,23 @@ constexpr int kSmallSize = 7;
 
 void DrawSmallGlyph(Canvas& out, int left, int top, const SmallGlyph& rows,
                     const SmallFontStyle& style) {
-  auto ink = [&](int x, int y) { return x >= 0 && y >= 0 && rows[y][x] == '#'; };
+  auto ink = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < kSmallSize && y < kSmallSize && rows[y][x] == '#';
+  };
+  // Every free pixel next to the ink, diagonals too, takes the dark edge: the texts that float
+  // up over bright explosions and rims keep their shape on them.
+  auto edge = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (ink(x + dx, y + dy)) return true;
+    return false;
+  };
   for (int y = 0; y < kSmallSize; ++y) {
     const Colour colour = Mix(style.top, style.bottom, y / float(kSmallSize - 1));
     for (int x = 0; x < kSmallSize; ++x) {
       if (ink(x, y))
         out.at(left + x, top + y) = KeepOffMagenta(ToRgb(colour));
-      else if (ink(x - 1, y - 1) || ink(x - 1, y) || ink(x, y - 1))
+      else if (edge(x, y))
         out.at(left + x, top + y) = KeepOffMagenta(ToRgb(style.shadow));
     }
   }

@@ -8,7 +8,7 @@ namespace mx::assetgen {
 struct SmallFontStyle {
   Colour top;     // ink colour of the first row
   Colour bottom;  // ink colour of the last row
-  Colour shadow;  // the shadow right of and below the ink, so it reads on a bright floor
+  Colour shadow;  // the edge round the ink, so it reads on a bright floor or explosion
 };
 
 struct LargeFontStyle {

@@ -15,24 +15,25 @@ constexpr float kCellApothem = 11.6f;
 constexpr Vec2 kBallCentre{10.0f, 10.0f};
 constexpr float kBallRadius = 10.5f;
 
-// Shadows are copied, not blended, so they darken by leaving out pixels. The fields lie 21 or
-// 42 pixels apart across and 12 or 24 down: a pattern that repeats every 3 pixels across and
-// every 2 down lands the same way on every field, so overlapping shadows merge into one even
-// shade instead of filling each other's gaps. Every other line under a cell; under a stone, also
-// two pixels of three on the lines between.
-bool Lines(int y) {
-  return y % 2 == 0;
+// Shadows are copied, not blended, so they darken by leaving out pixels: an ordered dither of
+// single dots reads as soft shade where lines read as stripes. The fields lie 21 or 42 pixels
+// apart across and 12 or 24 down, so the pattern repeats every 7 pixels across and every 2
+// down and lands the same way under every field; overlapping shadows then merge into one even
+// shade instead of filling each other's gaps. Under a cell a dot every second pixel of every
+// second line; under a stone a checkerboard, which holds the cell's dots.
+bool CellDots(int x, int y) {
+  return y % 2 == 0 && x % 7 % 2 == 0;
 }
-bool DenseLines(int x, int y) {
-  return Lines(y) || x % 3 != 0;
+bool StoneDots(int x, int y) {
+  return (x % 7 + y) % 2 == 0;
 }
 
 bool Shaded(int state, int x, int y) {
   const Vec2 p{x + 0.5f, y + 0.5f};
   const bool under_cell = SdHexFlatTop(p, kCentre, kCellApothem) < 0;
-  if (state == 1) return under_cell && Lines(y);
+  if (state == 1) return under_cell && CellDots(x, y);
   const bool under_ball = SdCircle(p, kBallCentre, kBallRadius) < 0;
-  return (under_ball && DenseLines(x, y)) || (under_cell && Lines(y));
+  return (under_ball && StoneDots(x, y)) || (under_cell && CellDots(x, y));
 }
 
 }  // namespace

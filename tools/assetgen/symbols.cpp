@@ -21,13 +21,13 @@ float SymbolDistance(int colour, Vec2 p, Vec2 centre, float scale) {
     case 2:
       return SdPolygon(p, Placed({{0, -5.0f}, {5.2f, 4.0f}, {-5.2f, 4.0f}}, centre, scale));
     case 3:
-      return SdRoundBox(p, centre, 3.9f * scale, 3.9f * scale, 0.6f * scale);
+      return SdRoundBox(p, centre, 4.9f * scale, 4.9f * scale, 1.8f * scale);
     case 4:
       return SdPolygon(p, Placed({{0, -5.4f}, {4.6f, 0}, {0, 5.4f}, {-4.6f, 0}}, centre, scale));
     case 5:
       return SdPolygon(p, StarCorners(centre, 5, 5.6f * scale, 2.4f * scale));
     default: {
-      const float bar = 1.4f * scale, arm = 4.8f * scale;
+      const float bar = 1.5f * scale, arm = 5.0f * scale;
       return std::min(SdRoundBox(p, centre, arm, bar, 0.3f), SdRoundBox(p, centre, bar, arm, 0.3f));
     }
   }

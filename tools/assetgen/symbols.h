@@ -1,5 +1,6 @@
 // The symbol each colour carries, so that stones stay apart without telling colours apart:
-// 1 ring, 2 triangle, 3 square, 4 diamond, 5 star, 6 cross.
+// 1 ring, 2 triangle, 3 square, 4 diamond, 5 star, 6 cross. At scale 1 each is about 10 pixels
+// across its longer side.
 #pragma once
 
 #include "assetgen/shapes.h"

@@ -1,14 +1,19 @@
 // Writes the game's six synthesized sound waves as WAV files, to listen to and to measure.
 //   miralux3-waves OUT_DIR
+// or each as the game plays it at `VOLUME`: centred, through the mixer, stereo at 44100 Hz:
+//   miralux3-waves --played VOLUME OUT_DIR
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/audio_mixer.h"
 #include "platform/sound_synth.h"
 
 namespace {
@@ -21,9 +26,9 @@ void PutTag(std::vector<char>& out, const char* tag) {
   out.insert(out.end(), tag, tag + 4);
 }
 
-// Mono 16-bit PCM in a RIFF file.
-std::vector<char> EncodeWav(const mx::SoundWave& wave) {
-  const uint32_t data_bytes = uint32_t(wave.samples.size() * 2);
+// 16-bit PCM in a RIFF file; stereo samples interleaved.
+std::vector<char> EncodeWav(const std::vector<int16_t>& samples, int rate, int channels) {
+  const uint32_t data_bytes = uint32_t(samples.size() * 2);
   std::vector<char> out;
   PutTag(out, "RIFF");
   PutLittleEndian(out, 36 + data_bytes, 4);
@@ -31,14 +36,47 @@ std::vector<char> EncodeWav(const mx::SoundWave& wave) {
   PutTag(out, "fmt ");
   PutLittleEndian(out, 16, 4);
   PutLittleEndian(out, 1, 2);  // PCM
-  PutLittleEndian(out, 1, 2);  // mono
-  PutLittleEndian(out, uint32_t(wave.rate), 4);
-  PutLittleEndian(out, uint32_t(wave.rate) * 2, 4);
-  PutLittleEndian(out, 2, 2);
+  PutLittleEndian(out, uint32_t(channels), 2);
+  PutLittleEndian(out, uint32_t(rate), 4);
+  PutLittleEndian(out, uint32_t(rate * channels * 2), 4);
+  PutLittleEndian(out, uint32_t(channels * 2), 2);
   PutLittleEndian(out, 16, 2);
   PutTag(out, "data");
   PutLittleEndian(out, data_bytes, 4);
-  for (int16_t sample : wave.samples) PutLittleEndian(out, uint16_t(sample), 2);
+  for (int16_t sample : samples) PutLittleEndian(out, uint16_t(sample), 2);
+  return out;
+}
+
+// The game's attenuation of each wave in hundredths of a decibel, taken off Volume / 10.
+int BaseAttenuation(int cue) {
+  switch (cue) {
+    case 2:
+      return 7000;
+    case 4:
+      return 5500;
+    case 13:
+    case 18:
+      return 5000;
+    default:
+      return 4500;
+  }
+}
+
+int CueOf(const mx::SoundWave& wave) {
+  for (int cue : {2, 4, 13, 16, 17, 18})
+    if (mx::WaveOfCue(cue) == &wave) return cue;
+  return 0;
+}
+
+// One voice of the wave, started alone at `volume`, mixed to its end.
+std::vector<int16_t> Played(const mx::SoundWave& wave, int volume) {
+  constexpr int kDeviceRate = 44100;
+  const int level = std::min(0, (volume * 5000 + 25000) / 50000 - BaseAttenuation(CueOf(wave)));
+  mx::AudioMixer mixer(kDeviceRate);
+  mixer.Start(wave.samples, wave.rate, 0, level);
+  const size_t frames = wave.samples.size() * kDeviceRate / size_t(wave.rate) + 1;
+  std::vector<int16_t> out(2 * frames);
+  mixer.Mix(out);
   return out;
 }
 
@@ -52,11 +90,13 @@ std::string FileName(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: miralux3-waves OUT_DIR\n");
+  const bool played = argc == 4 && std::string(argv[1]) == "--played";
+  if (argc != 2 && !played) {
+    std::fprintf(stderr, "usage: miralux3-waves [--played VOLUME] OUT_DIR\n");
     return 2;
   }
-  const std::filesystem::path dir = argv[1];
+  const int volume = played ? std::atoi(argv[2]) : 0;
+  const std::filesystem::path dir = argv[argc - 1];
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error) {
@@ -65,7 +105,8 @@ int main(int argc, char** argv) {
   }
   for (const mx::SoundWave& wave : mx::SoundWaves()) {
     const std::filesystem::path path = dir / FileName(wave.name);
-    const std::vector<char> bytes = EncodeWav(wave);
+    const std::vector<char> bytes =
+        played ? EncodeWav(Played(wave, volume), 44100, 2) : EncodeWav(wave.samples, wave.rate, 1);
     std::ofstream file(path, std::ios::binary);
     if (!file.write(bytes.data(), std::streamsize(bytes.size())) || !file.flush()) {
       std::fprintf(stderr, "miralux3-waves: %s: cannot write\n", path.c_str());
