@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "display/floor.h"
+#include "display/screen_states.h"
 #include "display/text_layer.h"
 #include "platform/blit.h"
 
@@ -13,6 +14,13 @@ namespace mx {
 namespace {
 
 constexpr int kTileSize = 20;
+
+// Inside the console's frame: what the help, info and entry screens write over.
+constexpr Rect kPlayArea{100, 60, 590, 540};
+
+bool ShowsTextOverTheBoard(int screen_state) {
+  return screen_state == kHelpScreen || screen_state == kInfoScreen || screen_state == kEntryScreen;
+}
 
 // Slots to draw this frame with their keys; lives on the stack, nothing is allocated per frame.
 struct VisibleList {
@@ -113,6 +121,10 @@ void DrawObjects(const World& g, const Assets& assets, Surface& target) {
 void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
   DrawFloor(g, out, assets, target);
   DrawObjects(g, assets, target);
+  // The board stays drawn under the text screens, dimmed so that every line of text reads.
+  if (ShowsTextOverTheBoard(g.ScreenState)) {
+    DarkenRect(target, kPlayArea.left, kPlayArea.top, kPlayArea.right, kPlayArea.bottom);
+  }
   DrawTextLayer(out, assets, target);
 }
 

@@ -1,4 +1,5 @@
-// Paints the frame: lit floor, objects in ascending depth, text. Reads the world and the frame,
+// Paints the frame: lit floor, objects in ascending depth, a veil over the board on the help,
+// info and entry screens, text. Reads the world and the frame,
 // changes neither; the tiles' light levels are worked out beforehand (LightFloor).
 #pragma once
 

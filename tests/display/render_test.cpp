@@ -234,3 +234,37 @@ TEST_F(RenderTest, ExplosionShakesTheObjectsForOneFrame) {
 
 }  // namespace
 }  // namespace mx
+
+namespace mx {
+namespace {
+
+// The veil halves the picture inside the play area on the help, info and entry screens only,
+// under the texts: a text drawn there keeps its own colour.
+TEST_F(RenderTest, TextScreensDimTheBoardButNotTheirTexts) {
+  assets.BitmapTable[4][3] = SolidPicture(40, 40, MatchColour(200, 200, 200));
+  Place(*g, 700, 4, 3, 300, 300, 85, {0, 0, 40, 40});  // covers 280..319 x 280..319
+  assets.Fonts[1] = GlyphFont(7, 6);
+  PutText(out, 292, 290, 1, 0, "A");  // a glyph at (300, 290), over the object
+  const uint16_t lit = MatchColour(200, 200, 200);
+  const uint16_t dimmed = static_cast<uint16_t>((lit >> 1) & 0x7BEF);
+  for (int state = 0; state <= 5; ++state) {
+    SCOPED_TRACE(state);
+    g->ScreenState = state;
+    screen.Fill(0);
+    RenderFrame(*g, out, assets, screen);
+    const bool veiled = state >= 2 && state <= 4;
+    EXPECT_EQ(screen.at(285, 315), veiled ? dimmed : lit);
+    EXPECT_EQ(screen.at(301, 291), 1) << "the text is drawn after the veil";
+  }
+  g->ScreenState = 2;
+  screen.Fill(MatchColour(200, 200, 200));
+  RenderFrame(*g, out, assets, screen);
+  EXPECT_EQ(screen.at(99, 300), lit) << "the left bar stays lit";
+  EXPECT_EQ(screen.at(100, 300), dimmed);
+  EXPECT_EQ(screen.at(589, 539), dimmed);
+  EXPECT_EQ(screen.at(590, 300), lit) << "the side panel stays lit";
+  EXPECT_EQ(screen.at(300, 540), lit);
+}
+
+}  // namespace
+}  // namespace mx

@@ -22,8 +22,6 @@ class ShakeTest : public ::testing::TestWithParam<ShakeCase> {};
 TEST_P(ShakeTest, OffsetPerFrame) {
   const ShakeCase& c = GetParam();
   auto g = std::make_unique<World>();
-  auto frame_out = std::make_unique<FrameOut>();
-  FrameOut& out = *frame_out;
   std::vector<int> offsets;
   for (int frame = 0; frame < int(c.offsets.size()); ++frame) {
     if (c.explosion_frames.count(frame)) g->ShakeCountdown = 2;
@@ -44,8 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StepScreenShake, LongCountdownIsCutToTen) {
   auto g = std::make_unique<World>();
-  auto frame_out = std::make_unique<FrameOut>();
-  FrameOut& out = *frame_out;
   g->ShakeCountdown = 15;
   StepScreenShake(*g);
   EXPECT_EQ(g->ShakeCountdown, 10);
@@ -55,8 +51,6 @@ TEST(StepScreenShake, LongCountdownIsCutToTen) {
 
 TEST(StepScreenShake, IdleShakeChangesNothing) {
   auto g = std::make_unique<World>();
-  auto frame_out = std::make_unique<FrameOut>();
-  FrameOut& out = *frame_out;
   g->ShakePhase = 5.0;
   g->ShakePrevious = 3;
   StepScreenShake(*g);

@@ -33,8 +33,6 @@ int SlotAt(const World& g, int x, int y) {
 
 std::unique_ptr<World> Built(int game_type) {
   auto g = std::make_unique<World>();
-  auto frame_out = std::make_unique<FrameOut>();
-  FrameOut& out = *frame_out;
   g->GameType = game_type;
   BuildBoard(*g);
   return g;
@@ -275,8 +273,6 @@ TEST(PlaceFrameObjects, FillsTheFourteenSlotsAfterTheCursor) {
   };
   for (int cursor : {0, 40}) {
     auto g = std::make_unique<World>();
-    auto frame_out = std::make_unique<FrameOut>();
-    FrameOut& out = *frame_out;
     g->PlaceCursor = cursor;
     PlaceFrameObjects(*g);
     EXPECT_EQ(g->PlaceCursor, cursor);
@@ -302,8 +298,6 @@ TEST(PlaceFrameObjects, FillsTheFourteenSlotsAfterTheCursor) {
 
 TEST(PlaceCells, EachTakesTwoSlotsAfterTheCursor) {
   auto g = std::make_unique<World>();
-  auto frame_out = std::make_unique<FrameOut>();
-  FrameOut& out = *frame_out;
   g->PlaceCursor = 30;
   PlaceStorageCell(*g, 150, 106, 1);
   EXPECT_EQ(g->PlaceCursor, 32);
@@ -320,8 +314,6 @@ TEST(PlaceCells, EachTakesTwoSlotsAfterTheCursor) {
 
 TEST(BuildBoard, ResetsPlayStateAndKeepsSettings) {
   auto g = std::make_unique<World>();
-  auto frame_out = std::make_unique<FrameOut>();
-  FrameOut& out = *frame_out;
   g->GameType = 5;
   g->Clicked = g->LeftDown = g->GameRunning = g->GameOver = g->EntryPlaceFixed = true;
   g->CountdownStart = 7;

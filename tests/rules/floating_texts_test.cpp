@@ -37,8 +37,6 @@ TEST(FloatingTexts, RiseFourThreeTwoOneThenStandForFiftyFrames) {
 
 TEST(FloatingTexts, LowestFreeSlotAndSlotFiftyWhenAllAreBusy) {
   auto g = std::make_unique<World>();
-  auto frame_out = std::make_unique<FrameOut>();
-  FrameOut& out = *frame_out;
   for (int k = 1; k <= 49; ++k) AddFloatingText(*g, k, 0, 1, std::to_string(k));
   EXPECT_EQ(g->FloatingTexts[49].Text, "49");
   EXPECT_EQ(g->FloatingTexts[50].Timer, 0);

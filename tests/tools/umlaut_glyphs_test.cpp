@@ -51,7 +51,7 @@ Pieces InkPieces(const Surface& font, int size, int g, int threshold) {
         const auto [px, py] = todo.back();
         todo.pop_back();
         out.top[id] = std::min(out.top[id], py), out.bottom[id] = std::max(out.bottom[id], py);
-        for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
           const int nx = px + dx, ny = py + dy;
           if (nx < 0 || ny < 0 || nx >= size || ny >= size || !ink(nx, ny)) continue;
           if (piece[ny * size + nx] >= 0) continue;
