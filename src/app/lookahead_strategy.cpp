@@ -57,8 +57,7 @@ using Colours = std::array<int, 3>;
 
 Colours RowColours(const World& g, int row) {
   const ObjectTable& o = g.Objects;
-  return {o.Variant[g.Storage[row][1]], o.Variant[g.Storage[row][2]],
-          o.Variant[g.Storage[row][3]]};
+  return {o.Variant[g.Storage[row][1]], o.Variant[g.Storage[row][2]], o.Variant[g.Storage[row][3]]};
 }
 
 // Full rows, one per colour sequence (two rows alike lead to the same boards), leftmost first.

@@ -18,9 +18,9 @@ class LookaheadStrategy final : public PlayStrategy {
 
  private:
   struct Plan {
-    int row = 0;    // storage row to take, 0 for the carried stack
-    int top = 0;    // top field to drop it on, 0 for none that fits
-    int stone = 0;  // slot of the stack's top stone, to know the plan is still this stack's
+    int row = 0;         // storage row to take, 0 for the carried stack
+    int top = 0;         // top field to drop it on, 0 for none that fits
+    int stone = 0;       // slot of the stack's top stone, to know the plan is still this stack's
     bool taken = false;  // the stack has been seen carried: the next take needs a new plan
   };
 

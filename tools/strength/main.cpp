@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/computer_player.h"
+#include "app/cp1252.h"
 #include "app/played_game.h"
 #include "rules/board_layouts.h"
 
@@ -150,13 +151,14 @@ int Main(int argc, char** argv) {
 
   std::printf("%d seeded games (seeds 1..%d) per game type and strategy\n\n", games, games);
   std::printf("| game type |");
-  for (const std::string& s : strategies) std::printf(" %s median | %s best |", s.c_str(), s.c_str());
+  for (const std::string& s : strategies)
+    std::printf(" %s median | %s best |", s.c_str(), s.c_str());
   std::printf("\n|---|");
   for (size_t k = 0; k < strategies.size(); ++k) std::printf("---:|---:|");
   std::printf("\n");
   int unfinished = 0;
   for (int t = 1; t <= kGameTypes; ++t) {
-    std::printf("| %s |", std::string(GameTypeName(t)).c_str());
+    std::printf("| %s |", Cp1252ToUtf8(GameTypeName(t)).c_str());
     for (const std::string& s : strategies) {
       std::vector<double> points;
       for (const Job& j : jobs) {
@@ -164,7 +166,8 @@ int Main(int argc, char** argv) {
         points.push_back(j.played.points);
         unfinished += j.played.finished ? 0 : 1;
       }
-      std::printf(" %.0f | %.0f |", Median(points), *std::max_element(points.begin(), points.end()));
+      std::printf(" %.0f | %.0f |", Median(points),
+                  *std::max_element(points.begin(), points.end()));
     }
     std::printf("\n");
   }
