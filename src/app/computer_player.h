@@ -1,28 +1,42 @@
-// A small deterministic player: from the state of the game it makes the mouse events for the next
-// tick, so that long games can be played without a person.
+// The computer player: it reads the game and makes the mouse events of the next tick, as a person
+// would, through the whole loop: the game type in the menu, START, taking rows and dropping them
+// as its strategy decides, the name on the highscore screen and ENTER, START again. It never
+// writes the game; the caller hands the events to the mouse handlers.
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
+#include "app/play_strategy.h"
 #include "display/input.h"
 #include "display/world.h"
 
 namespace mx {
 
-// Where the player wants the pointer and the left button in the next tick.
-struct PlayerIntent {
-  int x = 0;
-  int y = 0;
-  bool left_down = false;
+// The name spelled on the highscore screen, as far as the name field holds it.
+constexpr std::string_view kComputerName = "COMPUTER";
+
+class ComputerPlayer {
+ public:
+  explicit ComputerPlayer(std::unique_ptr<PlayStrategy> strategy);
+
+  // The game type chosen in the menu before every START; 0 keeps whichever is chosen.
+  void ChooseGameType(int game_type) { game_type_ = game_type; }
+
+  // The events for the next tick: the pointer moves first with the button up, and the button goes
+  // down only once the pointer is there; a click is a press, its release and the click.
+  std::vector<InputEvent> Events(const World& g);
+
+ private:
+  std::unique_ptr<PlayStrategy> strategy_;
+  int game_type_ = 0;
 };
 
-// Takes the leftmost full storage row, drops it onto the top field where most of it lands
-// (preferring a column whose resting stone matches the stack's bottom colour), and presses START
-// whenever no game runs.
-PlayerIntent ChooseIntent(const World& g);
+// A computer player with the strategy of that name (see PlayStrategyNames); nullptr if unknown.
+std::unique_ptr<ComputerPlayer> MakeComputerPlayer(std::string_view strategy_name);
 
-// The events that bring the pointer and button from where they are to the intent: the pointer
-// first moves with the button up, and the button goes down only once the pointer is there.
+// The greedy player's events for the next tick; it keeps nothing between ticks.
 std::vector<InputEvent> ComputerPlayerEvents(const World& g);
 
 }  // namespace mx

@@ -82,8 +82,10 @@ void FrameDriver::GameFrame(Platform& platform) {
   StepObjects(g, out, this);
   g.Clicked = false;
   StepScreenShake(g);
-  LightFloor(g, out);
-  RenderFrame(g, out, assets_, platform.BackBuffer());
+  if (settings_.DrawPictures) {
+    LightFloor(g, out);
+    RenderFrame(g, out, assets_, platform.BackBuffer());
+  }
   PlaySoundCues(g, out, platform);
   if (g.QuitRequested) platform.SetTimerEnabled(false);
 }

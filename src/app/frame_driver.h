@@ -14,7 +14,7 @@
 //                       A NEW BOARD (START, ENTER), START THE GAME (START), then the walk goes on
 //                     the click is used up
 //                     screen shake
-//                     floor light, then the picture
+//                     floor light, then the picture (unless the settings leave them out)
 //                     sound cues
 //                     timer off for good once the game has been told to quit
 //   every tick      show the back buffer, FrameCount + 1

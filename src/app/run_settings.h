@@ -13,6 +13,9 @@ struct RunSettings {
   // Resolved before the first tick (from --seed, the input script, or the clock), so a tick never
   // reads the clock.
   uint64_t Seed = 0;
+  // Runs that look at no picture may leave the floor light and the picture out; both only read
+  // the world, so the game plays the same.
+  bool DrawPictures = true;
 };
 
 }  // namespace mx

@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kLetters = 26;
 constexpr int kHoverBrightness = 128;
+constexpr int kGridTop = 360, kGridBottom = 380;
+
+int LetterX(int k) {
+  return 80 + 20 * k;
+}
 
 // A result equal to a stored one goes below it.
 int EarnedPlace(const World& g) {
@@ -62,12 +67,12 @@ void DrawCongratulation(World& g, FrameOut& out) {
 // All bounds strict: the pixel column between two letters belongs to neither.
 bool LetterHovered(const World& g, int x) {
   const int shifted = g.MouseX - 15;
-  return x < shifted && shifted < x + 20 && 360 < g.MouseY && g.MouseY < 380;
+  return x < shifted && shifted < x + 20 && kGridTop < g.MouseY && g.MouseY < kGridBottom;
 }
 
 void LetterGrid(World& g, FrameOut& out) {
   for (int k = 0; k < kLetters; ++k) {
-    const int x = 80 + 20 * k;
+    const int x = LetterX(k);
     const char letter = static_cast<char>('A' + k);
     const bool hovered = LetterHovered(g, x);
     if (hovered && g.Clicked && g.EntryNameLength < kMaxEntryName) {
@@ -79,6 +84,11 @@ void LetterGrid(World& g, FrameOut& out) {
 }
 
 }  // namespace
+
+ScreenPoint LetterPoint(char letter) {
+  // Hovered while x < MouseX - 15 < x + 20.
+  return {LetterX(letter - 'A') + 15 + 10, (kGridTop + kGridBottom) / 2};
+}
 
 void HighscoreEntryScreen(World& g, FrameOut& out) {
   AddBoardCornerLights(g, out);

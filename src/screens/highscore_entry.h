@@ -3,11 +3,15 @@
 #pragma once
 
 #include "display/frame_out.h"
+#include "display/screen_point.h"
 #include "screens/effects.h"
 
 namespace mx {
 
 constexpr int kMaxEntryName = 7;
+
+// The middle of letter A..Z in the grid: a click there adds it to the name.
+ScreenPoint LetterPoint(char letter);
 
 // Per-frame routine of ScreenState 4.
 void HighscoreEntryScreen(World& g, FrameOut& out);

@@ -98,6 +98,11 @@ void DrawTitle(FrameOut& out) {
 
 }  // namespace
 
+ScreenPoint MenuLinePoint(int game_type) {
+  const MenuItem& item = kMenu[game_type];
+  return {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+}
+
 std::string WinnerPointsText(int32_t points) {
   if (points >= kPointsLimit) return "";
   std::string digits = std::to_string(points);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/frame_out.h"
+#include "display/screen_point.h"
 #include "screens/effects.h"
 
 namespace mx {
@@ -16,6 +17,9 @@ Effects DrawLabelsAndMenu(World& g, FrameOut& out);
 
 // Winners table, exit question and title.
 void DrawWinnersAndTitle(const World& g, FrameOut& out);
+
+// The middle of game type 1..8's menu line: a click there chooses it.
+ScreenPoint MenuLinePoint(int game_type);
 
 // Winners' points right-aligned to seven characters; empty from 10000000 on (not drawn).
 std::string WinnerPointsText(int32_t points);

@@ -1,0 +1,181 @@
+#include "app/lookahead_strategy.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "rules/board_objects.h"
+#include "rules/sliding.h"
+
+namespace mx {
+
+namespace {
+
+constexpr int kBelow = 1;
+constexpr int kDirections = 6;
+// Rows tried as the first move (the leftmost distinct ones: a full storage has many), outcomes
+// of it whose follow-ups are searched, and rows tried as the follow-up; together they keep a
+// decision within a few milliseconds.
+constexpr size_t kFirstRows = 4;
+constexpr int kBeam = 2;
+constexpr size_t kFollowUpRows = 2;
+
+// Weights of a board: a point won counts 1.
+constexpr double kOnOwnColour = 0.5;  // explodes for double points
+constexpr double kPair = 2.0;         // a third stone of its colour explodes it
+constexpr double kLessRoom = 2.0;     // per stone missing of a full stack's room in a column
+constexpr double kBlocked = 40.0;     // a column that takes no stack at all
+constexpr double kStone = 0.3;        // every stone on the board takes room
+
+int StoneColour(const ObjectTable& o, int field) {
+  const int stone = o.HeldStone[field];
+  return stone > 0 ? o.Variant[stone] : 0;
+}
+
+double BoardValue(const TrialBoard& board, int points_before) {
+  const World& w = board.world();
+  const ObjectTable& o = w.Objects;
+  double value = w.Points - points_before;
+  for (int f : board.fields()) {
+    const int colour = StoneColour(o, f);
+    if (colour == 0) continue;
+    value -= kStone;
+    if (o.Variant[f] == colour) value += kOnOwnColour;
+    for (int d = 1; d <= kDirections; ++d) {
+      const int n = o.Neighbours[f][d];
+      if (n > f && StoneColour(o, n) == colour) value += kPair;
+    }
+  }
+  for (int top : board.top_fields()) {
+    const int fit = StonesThatFit(o, top);
+    value -= fit == 0 ? kBlocked : kLessRoom * (3 - fit);
+  }
+  return value;
+}
+
+using Colours = std::array<int, 3>;
+
+Colours RowColours(const World& g, int row) {
+  const ObjectTable& o = g.Objects;
+  return {o.Variant[g.Storage[row][1]], o.Variant[g.Storage[row][2]], o.Variant[g.Storage[row][3]]};
+}
+
+// Full rows, one per colour sequence (two rows alike lead to the same boards), leftmost first.
+std::vector<int> DistinctFullRows(const World& g, int except) {
+  std::vector<int> rows;
+  std::vector<Colours> seen;
+  for (int r = 1; r <= kStorageRows; ++r) {
+    if (r == except || g.Storage[r][1] <= 0) continue;
+    const Colours c = RowColours(g, r);
+    if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+    seen.push_back(c);
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+bool AnyStoneCanSlide(const World& g, const std::vector<int>& fields) {
+  const ObjectTable& o = g.Objects;
+  for (int f : fields) {
+    const int below = o.Neighbours[f][kBelow];
+    if (o.HeldStone[f] > 0 && below > 0 && o.HeldStone[below] == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+LookaheadStrategy::LookaheadStrategy()
+    : base_(std::make_unique<TrialBoard>()),
+      first_(std::make_unique<TrialBoard>()),
+      second_(std::make_unique<TrialBoard>()) {}
+
+int LookaheadStrategy::RowToTake(const World& g) {
+  const bool planned = !plan_.taken && plan_.row > 0 && g.Storage[plan_.row][1] == plan_.stone;
+  if (!planned) plan_ = Search(g, false);
+  return plan_.row;
+}
+
+int LookaheadStrategy::FieldToDropOn(const World& g) {
+  if (!plan_.taken && g.Carried[1] == plan_.stone) plan_.taken = true;
+  if (plan_.taken && g.Carried[1] == plan_.stone && plan_.top > 0) {
+    // The planned column may still be settling; the rules try the drop again every frame.
+    if (StonesThatFit(g.Objects, plan_.top) > 0) return plan_.top;
+    if (AnyStoneCanSlide(g, base_->fields())) return plan_.top;
+  }
+  plan_ = Search(g, true);
+  plan_.taken = true;
+  return plan_.top;
+}
+
+LookaheadStrategy::Plan LookaheadStrategy::Search(const World& g, bool carried) {
+  base_->Reset(g);
+  base_->Settle();
+  const World& still = base_->world();
+  const int points = g.Points;
+  struct Tried {
+    int row, top;
+    double value;
+  };
+  std::vector<Tried> tried;
+  std::vector<int> rows = carried ? std::vector<int>{0} : DistinctFullRows(still, 0);
+  if (rows.size() > kFirstRows) rows.resize(kFirstRows);
+  for (int row : rows) {
+    for (int top : base_->top_fields()) {
+      if (StonesThatFit(still.Objects, top) == 0) continue;
+      first_->CopyFrom(*base_);
+      if (row > 0) first_->Take(row);
+      first_->Drop(top);
+      first_->Settle();
+      tried.push_back({row, top, BoardValue(*first_, points)});
+    }
+  }
+  Plan plan;
+  if (tried.empty()) {
+    // Nowhere to drop: take the leftmost row anyway, so the storage has one more empty row.
+    if (!carried && !rows.empty()) plan.row = *std::min_element(rows.begin(), rows.end());
+  } else {
+    const int beam = std::min<int>(kBeam, static_cast<int>(tried.size()));
+    std::partial_sort(tried.begin(), tried.begin() + beam, tried.end(),
+                      [](const Tried& a, const Tried& b) { return a.value > b.value; });
+    double best = 0;
+    for (int k = 0; k < beam; ++k) {
+      first_->CopyFrom(*base_);
+      if (tried[k].row > 0) first_->Take(tried[k].row);
+      first_->Drop(tried[k].top);
+      first_->Settle();
+      const double value = FollowUp(points, tried[k].row);
+      if (k == 0 || value > best) {
+        best = value;
+        plan.row = tried[k].row;
+        plan.top = tried[k].top;
+      }
+    }
+  }
+  plan.stone = carried ? g.Carried[1] : (plan.row > 0 ? g.Storage[plan.row][1] : 0);
+  return plan;
+}
+
+double LookaheadStrategy::FollowUp(int points_before, int taken_row) {
+  const World& after = first_->world();
+  std::vector<int> rows = DistinctFullRows(after, taken_row);
+  if (rows.size() > kFollowUpRows) rows.resize(kFollowUpRows);
+  double best = BoardValue(*first_, points_before);
+  if (rows.empty()) return best;
+  bool any = false;
+  for (int row : rows) {
+    for (int top : first_->top_fields()) {
+      if (StonesThatFit(after.Objects, top) == 0) continue;
+      second_->CopyFrom(*first_);
+      second_->Take(row);
+      second_->Drop(top);
+      second_->Settle();
+      const double value = BoardValue(*second_, points_before);
+      if (!any || value > best) best = value;
+      any = true;
+    }
+  }
+  return best;
+}
+
+}  // namespace mx
