@@ -80,7 +80,9 @@ Finished PlayHurried(const std::string& strategy, int game_type, uint64_t seed) 
     const std::string before = look ? DumpState(*g, game->out).dump() : "";
     const World& seen = *g;
     const std::vector<InputEvent> events = player->Events(seen);
-    if (look) EXPECT_EQ(DumpState(*g, game->out).dump(), before) << "tick " << t;
+    if (look) {
+      EXPECT_EQ(DumpState(*g, game->out).dump(), before) << "tick " << t;
+    }
     const std::string fault = EventFault(*g, events);
     EXPECT_EQ(fault, "") << strategy << " tick " << t;
     if (!fault.empty()) break;
