@@ -13,5 +13,7 @@ bool LoadBitmapFile(const std::string& path, Surface& out, std::string& error);
 
 // Writes the surface as a 24-bit PNG.
 bool SavePng(const Surface& surface, const std::string& path, std::string& error);
+// The same PNG in memory, for writers that put it in place themselves.
+bool EncodePng(const Surface& surface, std::string& png, std::string& error);
 
 }  // namespace mx
