@@ -56,8 +56,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::st
 }
 
 // SDL decodes; the headers have been checked before, so it only ever sees honest files.
-bool DecodeTo565(const std::vector<uint8_t>& bytes, Surface& out, std::string& reason) {
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+bool DecodeTo565(const uint8_t* data, size_t size, Surface& out, std::string& reason) {
+  SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!stream) {
     reason = SDL_GetError();
     return false;
@@ -92,12 +92,21 @@ bool LoadBitmapFile(const std::string& path, Surface& out, std::string& error) {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, bytes, error)) return false;
   std::string reason;
-  if (!CheckBmpHeaders(bytes.data(), bytes.size(), reason)) {
+  if (!DecodeBitmap(bytes.data(), bytes.size(), out, reason)) {
     error = path + ": " + reason;
     return false;
   }
-  if (!DecodeTo565(bytes, out, reason)) {
-    error = path + ": cannot decode: " + reason;
+  return true;
+}
+
+bool DecodeBitmap(const uint8_t* data, size_t size, Surface& out, std::string& reason) {
+  if (size > kMaxBmpFileBytes) {
+    reason = "too large: " + std::to_string(size) + " bytes";
+    return false;
+  }
+  if (!CheckBmpHeaders(data, size, reason)) return false;
+  if (!DecodeTo565(data, size, out, reason)) {
+    reason = "cannot decode: " + reason;
     return false;
   }
   return true;
