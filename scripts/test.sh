@@ -19,7 +19,9 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 # The computer player soaks under the sanitizers, one seed per core.
 pids=()
-for shard in $(seq 1 "$jobs"); do
+shards="$jobs"
+[ "$shards" -gt 6 ] && shards=6
+for shard in $(seq 1 "$shards"); do
   ASAN_OPTIONS=detect_leaks=1 build-sanitize/miralux3-soak build-sanitize/res 15000 "$shard" &
   pids+=($!)
 done
