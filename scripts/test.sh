@@ -6,16 +6,29 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs="$(nproc)"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMIRALUX_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 # -O1 keeps the sanitizers exact and runs the long played games several times faster than -O0.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DMIRALUX_SANITIZE=ON -DMIRALUX_BENCH=OFF >/dev/null
+  -DMIRALUX_SANITIZE=ON -DMIRALUX_BENCH=OFF -DMIRALUX_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The computer player soaks under the sanitizers, one seed per core.
+pids=()
+shards="$jobs"
+[ "$shards" -gt 6 ] && shards=6
+for shard in $(seq 1 "$shards"); do
+  ASAN_OPTIONS=detect_leaks=1 build-sanitize/miralux3-soak build-sanitize/res 15000 "$shard" &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do wait "$pid"; done
+
+# The parsers under libFuzzer, 60 s each, side by side.
+bash scripts/fuzz.sh 60
 
 # Formatting is part of the build's hygiene.
 files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests tools bench -name '*.cpp' -o -name '*.h')

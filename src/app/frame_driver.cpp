@@ -113,6 +113,8 @@ void FrameDriver::WriteWinners() {
   const std::string problem = scores_.Save(world_.Scores);
   if (!problem.empty()) {
     messages_.Tell(scores_.Name() + ": " + problem + "; the winners stay in memory only");
+  } else if (const std::string note = scores_.Note(); !note.empty()) {
+    messages_.Tell(scores_.Name() + ": " + note);
   }
 }
 

@@ -4,10 +4,12 @@
 #include <iostream>
 #include <vector>
 
+#include "app/file_identity.h"
 #include "app/input_script.h"
 #include "app/pending_file.h"
 #include "app/seed.h"
 #include "app/state_dump.h"
+#include "app/temporary_cleanup.h"
 #include "platform/bitmap_file.h"
 #include "platform/platform.h"
 
@@ -26,22 +28,44 @@ int Fail(const std::string& error) {
   return 1;
 }
 
-// Two options naming one file would overwrite each other (or the script being replayed).
-bool CheckDistinctPaths(const HeadlessOptions& options, std::string& error) {
-  std::vector<std::pair<std::filesystem::path, const std::string*>> seen;
+struct NamedFile {
+  const std::string* option;
+  FileIdentity identity;
+};
+
+// Two options naming one file would overwrite each other (or the script being replayed), however
+// the two paths are spelt: they are compared as the files they lead to. A path that cannot be
+// identified is refused when it is read or opened.
+bool CheckDistinctPaths(const HeadlessOptions& options, std::vector<NamedFile>& seen,
+                        std::string& error) {
   for (const auto* path :
        {&options.input_path, &options.dump_path, &options.screenshot_path, &options.trace_path}) {
     if (!*path) continue;
-    std::error_code ec;
-    std::filesystem::path full = std::filesystem::weakly_canonical(**path, ec);
-    if (ec) full = std::filesystem::absolute(**path).lexically_normal();
-    for (const auto& [other, name] : seen) {
-      if (other == full) {
-        error = **path + ": named by two options (" + *name + ")";
+    NamedFile file{&**path, {}};
+    std::string reason;
+    if (!IdentifyFile(**path, file.identity, reason)) continue;
+    for (const NamedFile& other : seen) {
+      if (SameFile(other.identity, file.identity)) {
+        error = **path + ": names the same file as " + *other.option;
         return false;
       }
     }
-    seen.emplace_back(full, &**path);
+    seen.push_back(file);
+  }
+  return true;
+}
+
+// Created exclusively, so no temporary can be a file named by an option; checked all the same,
+// since losing the input script or an output costs more than the look.
+bool CheckTemporaries(const Outputs& out, const std::vector<NamedFile>& seen, std::string& error) {
+  for (const auto* file : {&out.dump, &out.screenshot, &out.trace}) {
+    if (!*file) continue;
+    for (const NamedFile& other : seen) {
+      if (SameFile(other.identity, (*file)->temporary())) {
+        error = *other.option + ": is the temporary file of another output";
+        return false;
+      }
+    }
   }
   return true;
 }
@@ -54,9 +78,18 @@ bool OpenOutput(const std::optional<std::string>& path, std::optional<PendingFil
 }
 
 bool OpenOutputs(const HeadlessOptions& options, Outputs& out, std::string& error) {
-  return CheckDistinctPaths(options, error) && OpenOutput(options.dump_path, out.dump, error) &&
+  std::vector<NamedFile> seen;
+  return CheckDistinctPaths(options, seen, error) &&
+         OpenOutput(options.dump_path, out.dump, error) &&
          OpenOutput(options.screenshot_path, out.screenshot, error) &&
-         OpenOutput(options.trace_path, out.trace, error);
+         OpenOutput(options.trace_path, out.trace, error) && CheckTemporaries(out, seen, error);
+}
+
+bool CommitOutput(PendingFile& file, std::string& error) {
+  if (!file.Commit(error)) return false;
+  if (const std::string note = file.Note(); !note.empty())
+    std::cerr << "miralux3: " << note << "\n";
+  return true;
 }
 
 // Ticks FrameCount up to `frames` - 1, each after the events meant for it; stops after a tick
@@ -84,18 +117,21 @@ bool RunTicks(GameRun& run, Platform& platform, int64_t frames,
   return true;
 }
 
-bool WriteResults(const GameRun& run, Platform& platform, Outputs& out, std::string& error) {
-  if (out.trace && !out.trace->Commit(error)) return false;
+bool WriteResults(const GameRun& run, Platform& platform, const HeadlessOptions& options,
+                  Outputs& out, std::string& error) {
+  if (out.trace && !CommitOutput(*out.trace, error)) return false;
   if (out.dump) {
     if (!out.dump->Write(DumpState(run.world, run.frame).dump(2) + "\n", error) ||
-        !out.dump->Commit(error))
+        !CommitOutput(*out.dump, error))
       return false;
   }
   if (out.screenshot) {
-    PendingFile& png = *out.screenshot;
-    if (!png.Close(error) || !SavePng(platform.BackBuffer(), png.temp_path(), error) ||
-        !png.Commit(error))
+    std::string png;
+    if (!EncodePng(platform.BackBuffer(), png, error)) {
+      error = *options.screenshot_path + ": " + error;
       return false;
+    }
+    if (!out.screenshot->Write(png, error) || !CommitOutput(*out.screenshot, error)) return false;
   }
   return true;
 }
@@ -103,6 +139,7 @@ bool WriteResults(const GameRun& run, Platform& platform, Outputs& out, std::str
 }  // namespace
 
 int RunHeadless(GameRun& run, const HeadlessOptions& options) {
+  RemoveTemporariesOnSignal();
   std::string error;
   InputScript script;
   if (options.input_path && !ReadInputScript(*options.input_path, script, error))
@@ -114,7 +151,7 @@ int RunHeadless(GameRun& run, const HeadlessOptions& options) {
   HeadlessPlatform platform;
   if (!RunTicks(run, platform, options.frames, script.events, outputs.trace, error))
     return Fail(error);
-  if (!WriteResults(run, platform, outputs, error)) return Fail(error);
+  if (!WriteResults(run, platform, options, outputs, error)) return Fail(error);
   return 0;
 }
 

@@ -1,10 +1,12 @@
 #include "app/input_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 namespace mx {
@@ -19,6 +21,14 @@ std::optional<T> ParseNumber(std::string_view token) {
   auto [ptr, ec] = std::from_chars(token.data(), end, value);
   if (ec != std::errc() || ptr != end || token.empty()) return std::nullopt;
   return value;
+}
+
+// A refused word as the error line shows it: never longer than a line should be.
+std::string Quoted(std::string_view word) {
+  constexpr size_t kShown = 40;
+  if (word.size() <= kShown) return "'" + std::string(word) + "'";
+  return "'" + std::string(word.substr(0, kShown)) + "...' (" + std::to_string(word.size()) +
+         " characters)";
 }
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
@@ -62,8 +72,7 @@ std::string ParseEventWords(const std::vector<std::string_view>& words, InputEve
     if (args != 2) return "move needs X and Y";
     auto x = ParseNumber<int32_t>(words[2]);
     auto y = ParseNumber<int32_t>(words[3]);
-    if (!x || !y)
-      return "move needs two whole numbers, not '" + std::string(!x ? words[2] : words[3]) + "'";
+    if (!x || !y) return "move needs two whole numbers, not " + Quoted(!x ? words[2] : words[3]);
     event.kind = InputEvent::Kind::Move;
     event.x = *x;
     event.y = *y;
@@ -72,9 +81,8 @@ std::string ParseEventWords(const std::vector<std::string_view>& words, InputEve
   if (name == "down" || name == "up") {
     if (args < 1 || args > 2) return std::string(name) + " needs a button and optionally ctrl";
     auto button = ParseButton(words[2]);
-    if (!button) return "unknown button '" + std::string(words[2]) + "' (left, right or middle)";
-    if (args == 2 && words[3] != "ctrl")
-      return "expected ctrl, not '" + std::string(words[3]) + "'";
+    if (!button) return "unknown button " + Quoted(words[2]) + " (left, right or middle)";
+    if (args == 2 && words[3] != "ctrl") return "expected ctrl, not " + Quoted(words[3]);
     event.kind = name == "down" ? InputEvent::Kind::Down : InputEvent::Kind::Up;
     event.button = *button;
     event.ctrl = args == 2;
@@ -85,7 +93,7 @@ std::string ParseEventWords(const std::vector<std::string_view>& words, InputEve
     event.kind = InputEvent::Kind::Click;
     return "";
   }
-  return "unknown event '" + std::string(name) + "'";
+  return "unknown event " + Quoted(name);
 }
 
 // One line that holds more than a comment. Returns an empty string or the reason.
@@ -125,6 +133,11 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
     std::string_view line = rest.substr(0, newline);
     rest = newline == std::string_view::npos ? std::string_view{} : rest.substr(newline + 1);
     ++line_number;
+    if (line.size() > kMaxScriptLine) {
+      error = name + ":" + std::to_string(line_number) + ": line longer than " +
+              std::to_string(kMaxScriptLine) + " characters";
+      return false;
+    }
     line = line.substr(0, line.find('#'));
     std::vector<std::string_view> words = SplitWords(line);
     if (words.empty()) continue;
@@ -139,18 +152,41 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
 }
 
 bool ReadInputScript(const std::string& path, InputScript& out, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  // Not blocking, so a FIFO is refused below instead of waiting for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     error = path + ": cannot read the input script (" + std::strerror(errno) + ")";
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) {
-    error = path + ": cannot read the input script";
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = path + ": the input script is not a regular file";
     return false;
   }
-  return ParseInputScript(text.str(), path, out, error);
+  if (static_cast<uint64_t>(st.st_size) > kMaxScriptBytes) {
+    ::close(fd);
+    error = path + ": the input script is too large: " + std::to_string(st.st_size) +
+            " bytes (at most " + std::to_string(kMaxScriptBytes) + ")";
+    return false;
+  }
+  std::string text(static_cast<size_t>(st.st_size), '\0');
+  size_t got = 0;
+  int reason = 0;
+  while (got < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) reason = errno;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (reason != 0) {
+    error = path + ": cannot read the input script (" + std::strerror(reason) + ")";
+    return false;
+  }
+  text.resize(got);  // a file that shrank meanwhile is read as far as it goes
+  return ParseInputScript(text, path, out, error);
 }
 
 std::string FormatInputEvent(const InputEvent& event) {

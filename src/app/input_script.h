@@ -23,6 +23,10 @@ struct InputScript {
   std::vector<InputEvent> events;  // ticks never decrease
 };
 
+// A script is a regular file below 64 MB (a recorded hour is about 2 MB); its lines are short.
+constexpr uint64_t kMaxScriptBytes = uint64_t(64) << 20;
+constexpr size_t kMaxScriptLine = 4096;
+
 // Reads a script. On a malformed line returns false with "FILE:LINE: reason" in `error`.
 bool ReadInputScript(const std::string& path, InputScript& out, std::string& error);
 bool ParseInputScript(const std::string& text, const std::string& name, InputScript& out,

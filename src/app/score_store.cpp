@@ -1,13 +1,16 @@
 #include "app/score_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
+#include "app/file_identity.h"
+#include "app/pending_file.h"
 #include "screens/score_file.h"
 
 namespace mx {
@@ -22,71 +25,55 @@ std::string WithReason(const std::string& what) {
 
 std::string LoadScoreTable(const std::string& path, ScoreTable& table) {
   ClearScoreTable(table);
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return "is a folder, not a file; no winners read";
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
+  // Not blocking, so a FIFO is refused below instead of waiting for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     if (errno == ENOENT) return "";  // the first run: the file comes with the first ENTER
+    if (errno == EISDIR) return "is a folder, not a file; no winners read";
     return WithReason("cannot read") + "; no winners read";
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return "is " + KindOfNonRegular(path) + ", not a regular file; no winners read";
   }
   // One byte more than a whole file tells an oversized one without reading all of it.
   std::string bytes(kScoreFileSize + 1, '\0');
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  const bool failed = std::ferror(file) != 0;
-  const int read_errno = errno;
-  size_t file_size = got;
-  if (got > kScoreFileSize && std::fseek(file, 0, SEEK_END) == 0) {
-    const long end = std::ftell(file);
-    if (end > 0) file_size = static_cast<size_t>(end);
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int reason = errno;
+      ::close(fd);
+      errno = reason;
+      return WithReason("cannot read") + "; no winners read";
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
   }
-  std::fclose(file);
-  if (failed) {
-    errno = read_errno;
-    return WithReason("cannot read") + "; no winners read";
-  }
+  ::close(fd);
+  const size_t file_size = got > kScoreFileSize ? static_cast<size_t>(st.st_size) : got;
   bytes.resize(std::min<size_t>(got, kScoreFileSize));
   return DecodeScoreFilePrefix(bytes, file_size, table);
-}
-
-std::string WriteScoreTemp(const std::string& path, const ScoreTable& table) {
-  const std::string temp = path + ".tmp";
-  const std::string bytes = EncodeScoreFile(table);
-  errno = 0;
-  std::FILE* file = std::fopen(temp.c_str(), "wb");
-  if (file == nullptr) return WithReason("cannot write " + temp);
-  // On the disk before the rename, so the renamed file is never an empty one.
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-            std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-  int reason = ok ? 0 : errno;
-  if (std::fclose(file) != 0 && ok) {
-    ok = false;
-    reason = errno;
-  }
-  if (ok) return "";
-  errno = reason;
-  std::string problem = WithReason("cannot write " + temp);
-  std::remove(temp.c_str());
-  return problem;
-}
-
-std::string ReplaceWithScoreTemp(const std::string& path) {
-  const std::string temp = path + ".tmp";
-  errno = 0;
-  if (std::rename(temp.c_str(), path.c_str()) == 0) return "";
-  std::string problem = WithReason("cannot replace " + path + " by " + temp);
-  std::remove(temp.c_str());
-  return problem;
 }
 
 std::string ScoreFileStore::Load(ScoreTable& table) {
   return LoadScoreTable(path_, table);
 }
 
+// The message names the store already; PendingFile's lines start with the path, so it goes.
 std::string ScoreFileStore::Save(const ScoreTable& table) {
-  std::string problem = WriteScoreTemp(path_, table);
-  if (problem.empty()) problem = ReplaceWithScoreTemp(path_);
-  return problem;
+  note_.clear();
+  PendingFile file(files_);
+  std::string error;
+  if (!file.Open(path_, error) || !file.Write(EncodeScoreFile(table), error) ||
+      !file.Commit(error)) {
+    return error.rfind(path_ + ": ", 0) == 0 ? error.substr(path_.size() + 2) : error;
+  }
+  note_ = file.Note();
+  if (note_.rfind(path_ + ": ", 0) == 0) note_ = note_.substr(path_.size() + 2);
+  return "";
 }
 
 std::string MemoryScoreStore::Load(ScoreTable& table) {

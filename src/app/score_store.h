@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/file_seam.h"
 #include "display/world.h"
 
 namespace mx {
@@ -19,18 +20,25 @@ class ScoreStore {
   virtual std::string Save(const ScoreTable& table) = 0;
   // How the player knows the store, e.g. its path.
   virtual std::string Name() const = 0;
+  // Empty, or a line about the last Save the player should see though it succeeded.
+  virtual std::string Note() const { return ""; }
 };
 
-// The winners file at a path.
+// The winners file at a path, written whole or not at all (see PendingFile); a link there is
+// followed and its target replaced.
 class ScoreFileStore : public ScoreStore {
  public:
-  explicit ScoreFileStore(std::string path) : path_(std::move(path)) {}
+  explicit ScoreFileStore(std::string path, FileSeam& files = RealFiles())
+      : path_(std::move(path)), files_(files) {}
   std::string Load(ScoreTable& table) override;
   std::string Save(const ScoreTable& table) override;
   std::string Name() const override { return path_; }
+  std::string Note() const override { return note_; }
 
  private:
   std::string path_;
+  FileSeam& files_;
+  std::string note_;
 };
 
 // The file's bytes in memory; an empty optional is a missing file.
@@ -45,14 +53,9 @@ class MemoryScoreStore : public ScoreStore {
   int saves = 0;
 };
 
-// Reads the file at `path` into the table; a missing file gives the empty table. Returns what
-// went wrong, empty if nothing did (a missing file included).
+// Reads the file at `path` into the table; a missing file gives the empty table, and so does
+// anything but a regular file (a FIFO would block the game). Returns what went wrong, empty if
+// nothing did (a missing file included).
 std::string LoadScoreTable(const std::string& path, ScoreTable& table);
-
-// The two halves of a safe write: the new file goes to "PATH.tmp" and is flushed to the disk,
-// then renamed over PATH, so a crash in between leaves the old file whole. Each returns what went
-// wrong, empty on success.
-std::string WriteScoreTemp(const std::string& path, const ScoreTable& table);
-std::string ReplaceWithScoreTemp(const std::string& path);
 
 }  // namespace mx

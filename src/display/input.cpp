@@ -1,5 +1,7 @@
 #include "display/input.h"
 
+#include <algorithm>
+
 namespace mx {
 
 void DXDraw1MouseDown(World& g, MouseButton button, bool ctrl) {
@@ -17,9 +19,11 @@ void DXDraw1MouseUp(World& g, MouseButton button) {
   if (button == MouseButton::Right) g.RightDown = false;
 }
 
+// The screen is all the rules ever see, so no arithmetic on a coordinate can overflow, whatever
+// a script or a window system delivers.
 void DXDraw1MouseMove(World& g, int x, int y) {
-  g.MouseX = x;
-  g.MouseY = y;
+  g.MouseX = std::clamp(x, 0, kPointerWidth - 1);
+  g.MouseY = std::clamp(y, 0, kPointerHeight - 1);
 }
 
 void DXDraw1Click(World& g) {

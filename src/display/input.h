@@ -6,6 +6,10 @@
 
 namespace mx {
 
+// The screen the pointer moves on; a move is clamped to it when delivered.
+constexpr int kPointerWidth = 800;
+constexpr int kPointerHeight = 600;
+
 void DXDraw1MouseDown(World& g, MouseButton button, bool ctrl);
 void DXDraw1MouseUp(World& g, MouseButton button);
 void DXDraw1MouseMove(World& g, int x, int y);

@@ -1,6 +1,9 @@
 #include "platform/bitmap_file.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,36 +16,48 @@ namespace mx {
 
 namespace {
 
+// Only a regular file no larger than any honest picture is read; its size is known before a
+// byte is (a FIFO would block, a device never end).
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     error = path + ": cannot open: " + std::strerror(errno);
     return false;
   }
-  bytes.clear();
-  uint8_t chunk[65536];
-  size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-    if (bytes.size() > kMaxBmpFileBytes) {
-      std::fclose(file);
-      error = path + ": too large: more than " + std::to_string(kMaxBmpFileBytes) + " bytes";
-      return false;
-    }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = path + ": not a regular file";
+    return false;
   }
-  const bool failed = std::ferror(file) != 0;
+  if (static_cast<uint64_t>(st.st_size) > kMaxBmpFileBytes) {
+    ::close(fd);
+    error = path + ": too large: " + std::to_string(st.st_size) + " bytes (at most " +
+            std::to_string(kMaxBmpFileBytes) + ")";
+    return false;
+  }
+  bytes.assign(static_cast<size_t>(st.st_size), 0);
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
   const int read_errno = errno;
-  std::fclose(file);
-  if (failed) {
-    error = path + ": cannot read: " + std::strerror(read_errno);
+  ::close(fd);
+  if (got != bytes.size()) {
+    error = path + ": cannot read: " +
+            (got < bytes.size() && read_errno != 0 ? std::strerror(read_errno)
+                                                   : "the file changed while it was read");
     return false;
   }
   return true;
 }
 
 // SDL decodes; the headers have been checked before, so it only ever sees honest files.
-bool DecodeTo565(const std::vector<uint8_t>& bytes, Surface& out, std::string& reason) {
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+bool DecodeTo565(const uint8_t* data, size_t size, Surface& out, std::string& reason) {
+  SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!stream) {
     reason = SDL_GetError();
     return false;
@@ -77,12 +92,21 @@ bool LoadBitmapFile(const std::string& path, Surface& out, std::string& error) {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, bytes, error)) return false;
   std::string reason;
-  if (!CheckBmpHeaders(bytes.data(), bytes.size(), reason)) {
+  if (!DecodeBitmap(bytes.data(), bytes.size(), out, reason)) {
     error = path + ": " + reason;
     return false;
   }
-  if (!DecodeTo565(bytes, out, reason)) {
-    error = path + ": cannot decode: " + reason;
+  return true;
+}
+
+bool DecodeBitmap(const uint8_t* data, size_t size, Surface& out, std::string& reason) {
+  if (size > kMaxBmpFileBytes) {
+    reason = "too large: " + std::to_string(size) + " bytes";
+    return false;
+  }
+  if (!CheckBmpHeaders(data, size, reason)) return false;
+  if (!DecodeTo565(data, size, out, reason)) {
+    reason = "cannot decode: " + reason;
     return false;
   }
   return true;

@@ -78,6 +78,11 @@ bool CheckFormat(const InfoHeader& h, std::string& reason) {
     reason = "bad height " + Num(h.height) + " (1.." + Num(kMaxBmpSide) + ", or negative)";
     return false;
   }
+  if (h.width * std::abs(h.height) > kMaxBmpPixels) {
+    reason = "too many pixels: " + Num(h.width) + " x " + Num(std::abs(h.height)) + " (at most " +
+             Num(kMaxBmpPixels) + ")";
+    return false;
+  }
   static constexpr int kBits[] = {1, 4, 8, 16, 24, 32};
   if (std::find(std::begin(kBits), std::end(kBits), h.bits) == std::end(kBits)) {
     reason = "unsupported bits per pixel " + Num(h.bits);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -40,7 +41,7 @@ void ExpandRow(const uint16_t* from, int width, uint8_t* to) {
 }
 
 // Only plain data lives here, so leaving it by longjmp skips no destructor.
-bool EncodePng(const Surface& surface, std::FILE* file, uint8_t* row, PngFailure& failure) {
+bool EncodePngTo(const Surface& surface, std::FILE* file, uint8_t* row, PngFailure& failure) {
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning);
   if (!png) {
@@ -71,7 +72,8 @@ std::FILE* CreateTemporary(const std::string& path, std::string& temporary) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd =
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return nullptr;
@@ -101,7 +103,7 @@ bool SavePng(const Surface& surface, const std::string& path, std::string& error
     return false;
   }
   PngFailure failure;
-  bool ok = EncodePng(surface, file, row.data(), failure);
+  bool ok = EncodePngTo(surface, file, row.data(), failure);
   if (!ok) error = path + ": cannot encode: " + failure.message;
   if (std::fflush(file) != 0 || std::ferror(file)) {
     if (ok) error = path + ": cannot write: " + std::strerror(errno);
@@ -116,6 +118,28 @@ bool SavePng(const Surface& surface, const std::string& path, std::string& error
     ok = false;
   }
   if (!ok) std::remove(temporary.c_str());
+  return ok;
+}
+
+bool EncodePng(const Surface& surface, std::string& png, std::string& error) {
+  if (surface.empty()) {
+    error = "nothing to write: the picture is empty";
+    return false;
+  }
+  std::vector<uint8_t> row(size_t(surface.width()) * 3);
+  char* buffer = nullptr;
+  size_t size = 0;
+  std::FILE* file = open_memstream(&buffer, &size);
+  if (!file) {
+    error = "out of memory";
+    return false;
+  }
+  PngFailure failure;
+  const bool ok = EncodePngTo(surface, file, row.data(), failure);
+  std::fclose(file);
+  if (ok) png.assign(buffer, size);
+  std::free(buffer);  // NOLINT(cppcoreguidelines-no-malloc): open_memstream's buffer
+  if (!ok) error = std::string("cannot encode: ") + failure.message;
   return ok;
 }
 

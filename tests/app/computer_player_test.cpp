@@ -9,44 +9,10 @@
 #include <string>
 
 #include "driven_game.h"
-#include "rules/board_objects.h"
+#include "soak/world_checks.h"
 
 namespace mx {
 namespace {
-
-bool IsStone(const ObjectTable& o, int s) {
-  return o.InUse[s] > 0 && o.BitmapGroup[s] == 4 && o.BitmapIndex[s] == 3;
-}
-
-// Each stone lies in exactly one place: a full storage row, the carried stack or one field.
-std::string StoneBookkeepingFault(const World& g) {
-  const ObjectTable& o = g.Objects;
-  std::set<int> owned;
-  auto own = [&](int s, const std::string& where) -> std::string {
-    if (!IsStone(o, s)) return where + " holds slot " + std::to_string(s) + ", not a stone";
-    if (!owned.insert(s).second) return "stone " + std::to_string(s) + " twice, in " + where;
-    return "";
-  };
-  for (int r = 1; r <= kStorageRows; ++r) {
-    const int full = (g.Storage[r][1] > 0) + (g.Storage[r][2] > 0) + (g.Storage[r][3] > 0);
-    if (full != 0 && full != 3) return "storage row " + std::to_string(r) + " partly full";
-    for (int k = 1; k <= 3 && full == 3; ++k) {
-      if (auto f = own(g.Storage[r][k], "the storage"); !f.empty()) return f;
-    }
-  }
-  for (int k = 1; k <= 3 && g.Carried[1] > 0; ++k) {
-    if (auto f = own(g.Carried[k], "the stack"); !f.empty()) return f;
-  }
-  for (int s = 1; s <= kSlotCount; ++s) {
-    if (IsStone(o, s) && s <= g.BoardEnd) return "stone inside the board's slots";
-    if (!IsBoardField(o, s) || o.HeldStone[s] == 0) continue;
-    if (auto f = own(o.HeldStone[s], "field " + std::to_string(s)); !f.empty()) return f;
-  }
-  for (int s = 1; s <= kSlotCount; ++s) {
-    if (IsStone(o, s) && owned.count(s) == 0) return "stone " + std::to_string(s) + " lost";
-  }
-  return "";
-}
 
 // The player keeps up with the storage for about 20000 ticks; in the second half the start value
 // shrinks in every frame, so that the storage soon outruns it and game follows game.

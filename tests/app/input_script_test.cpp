@@ -1,9 +1,15 @@
 #include "app/input_script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
+
+#include "driven_game.h"
 
 namespace mx {
 namespace {
@@ -114,11 +120,87 @@ TEST(InputScript, NamesFileAndLineOfMalformedLines) {
   }
 }
 
-TEST(InputScript, MissingFileIsNamed) {
-  InputScript script;
-  std::string error;
-  EXPECT_FALSE(ReadInputScript("/nonexistent/dir/in.txt", script, error));
-  EXPECT_EQ(error.rfind("/nonexistent/dir/in.txt: ", 0), 0u) << error;
+// A refused word is shown whole up to 40 characters, cut beyond; a line is refused beyond its
+// length limit before it is split.
+TEST(InputScript, ErrorLinesStayShort) {
+  const std::string long_word(10'000'000, 'z');
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"1 " + std::string(40, 'q') + "\n", "s:1: unknown event '" + std::string(40, 'q') + "'"},
+      {"1 " + std::string(41, 'q') + "\n",
+       "s:1: unknown event '" + std::string(40, 'q') + "...' (41 characters)"},
+      {"1 move 2 " + std::string(4000, '9') + "\n", "s:1: move needs two whole numbers, not '" +
+                                                        std::string(40, '9') +
+                                                        "...' (4000 characters)"},
+      {"1 down " + std::string(50, 'x'), "s:1: unknown button '" + std::string(40, 'x') +
+                                             "...' (50 characters) (left, right or middle)"},
+      {"\n1 " + long_word + "\n", "s:2: line longer than 4096 characters"},
+      {"# " + std::string(5000, '#'), "s:1: line longer than 4096 characters"},
+  };
+  for (const auto& c : cases) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(ParseInputScript(c.text, "s", script, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+// Only a regular file below the size limit is read; nothing else is waited for or read whole.
+TEST(InputScript, OnlyRegularFilesOfBoundedSizeAreRead) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("mx_script_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string big = (dir / "big.txt").string(), fifo = (dir / "fifo").string();
+  std::ofstream(big) << "seed 1\n";
+  std::filesystem::resize_file(big, kMaxScriptBytes + 1);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const struct {
+    std::string path;
+    std::string says;
+  } cases[] = {
+      {"/nonexistent/dir/in.txt", "cannot read the input script (No such file or directory)"},
+      {dir.string(), "the input script is not a regular file"},
+      {fifo, "the input script is not a regular file"},
+      {"/dev/zero", "the input script is not a regular file"},
+      {big, "the input script is too large: 67108865 bytes (at most 67108864)"},
+  };
+  for (const auto& c : cases) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(ReadInputScript(c.path, script, error));
+    EXPECT_EQ(error, c.path + ": " + c.says);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The rules only ever see the screen: extremes are clamped on delivery, and a game played at
+// them (under the sanitizers: without an overflow) keeps its pointer there.
+TEST(InputScript, PointerExtremesAreClampedWhenDelivered) {
+  constexpr int kMin = std::numeric_limits<int32_t>::min();
+  constexpr int kMax = std::numeric_limits<int32_t>::max();
+  const struct {
+    int x, y, want_x, want_y;
+  } cases[] = {
+      {kMin, kMin, 0, 0}, {kMax, kMax, 799, 599}, {-1, 600, 0, 599},
+      {800, -1, 799, 0},  {0, 0, 0, 0},           {799, 599, 799, 599},
+  };
+  for (int screen : {1, 4}) {
+    testing::DrivenGame game;
+    game.g->ScreenState = screen;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+      DeliverInputEvent(*game.g, Move(0, c.x, c.y));
+      EXPECT_EQ(game.g->MouseX, c.want_x);
+      EXPECT_EQ(game.g->MouseY, c.want_y);
+      for (const auto kind : {Kind::Down, Kind::Up}) {
+        DeliverInputEvent(*game.g, Press(0, kind, MouseButton::Left));
+        game.Frames(3);
+      }
+    }
+  }
 }
 
 TEST(InputScript, FormattedEventsParseBackUnchanged) {
@@ -147,9 +229,9 @@ TEST(InputScript, FormattedEventsParseBackUnchanged) {
 TEST(InputScript, DeliversEachKindToItsHandler) {
   auto g = std::make_unique<World>();
   g->SoundOn = true;
-  DeliverInputEvent(*g, Move(0, -3, 612));
-  EXPECT_EQ(g->MouseX, -3);
-  EXPECT_EQ(g->MouseY, 612);
+  DeliverInputEvent(*g, Move(0, 3, 512));
+  EXPECT_EQ(g->MouseX, 3);
+  EXPECT_EQ(g->MouseY, 512);
   DeliverInputEvent(*g, Press(0, Kind::Down, MouseButton::Right));
   EXPECT_TRUE(g->RightDown);
   DeliverInputEvent(*g, Press(0, Kind::Down, MouseButton::Left, true));

@@ -3,6 +3,7 @@
 #include "app/score_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/faulty_files.h"
 #include "app/frame_driver.h"
 #include "platform/temp_dir.h"
 #include "screens/highscore_entry.h"
@@ -201,28 +203,41 @@ TEST_F(ScoreFileTest, FolderInsteadOfTheFileGivesAnEmptyTable) {
 }
 
 // ENTER with a file that cannot be written: one line, the game goes on, the winner stays in
-// memory, an old file stays as it was, and a later write succeeds.
+// memory, an old file stays as it was, no temporary is left, and a later write succeeds.
 TEST_F(ScoreFileTest, FailedWriteKeepsTheGameAndTheOldFile) {
+  using Call = FaultyFiles::Call;
   struct Case {
     const char* name;
     std::string path;
-    std::string folder;  // a folder standing where a file must go; empty: none
-    bool old_file;
+    Call fail;
+    int reason;
+    bool folder_at_file;
     const char* says;
   };
   const std::vector<Case> cases = {
-      {"folder at the temporary file", "vodid.dat", "vodid.dat.tmp", true, "cannot write"},
-      {"folder at the file", "vodid.dat", "vodid.dat", false, "cannot replace"},
-      {"missing folder", "no-such-folder/vodid.dat", "", false, "cannot write"},
+      {"open fails", "vodid.dat", Call::Open, EACCES, false, "cannot create a temporary file in "},
+      {"write fails", "vodid.dat", Call::Write, ENOSPC, false, "cannot write (No space"},
+      {"fsync fails", "vodid.dat", Call::Fsync, EIO, false, "cannot write (Input/output"},
+      {"close fails", "vodid.dat", Call::Close, EIO, false, "cannot write (Input/output"},
+      {"rename fails", "vodid.dat", Call::Rename, EXDEV, false, "cannot replace (Invalid"},
+      {"folder at the file", "vodid.dat", Call::None, 0, true,
+       "is a folder, not a regular file; not written"},
+      {"missing folder", "no-such-folder/vodid.dat", Call::None, 0, false, "cannot write: its "},
   };
   const std::string old_bytes = EncodeScoreFile(Numbered());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    UsePath(c.path);
-    if (c.old_file) WriteFile(c.path, old_bytes);
-    if (!c.folder.empty()) fs::create_directory(dir_ / c.folder);
+    FaultyFiles files;
+    files.fail = c.fail;
+    files.reason = c.reason;
+    path = PathOf(c.path);
+    store = std::make_unique<ScoreFileStore>(path, files);
+    driver = std::make_unique<FrameDriver>(*run, *store, messages);
+    const bool old_file = c.fail != Call::None;
+    if (old_file) WriteFile(c.path, old_bytes);
+    if (c.folder_at_file) fs::create_directory(path);
 
     g->Scores = Numbered();
     g->ScreenState = 4;
@@ -234,50 +249,77 @@ TEST_F(ScoreFileTest, FailedWriteKeepsTheGameAndTheOldFile) {
     driver->CarryOut(ConfirmEntry(*g));
     const std::string said = GetCapturedStderr();
     EXPECT_EQ(said.rfind("miralux3: " + path + ": " + c.says, 0), 0u) << said;
+    EXPECT_NE(said.find("; the winners stay in memory only\n"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(g->ScreenState, 1);
     EXPECT_FALSE(g->QuitRequested);
     EXPECT_EQ(g->Scores.WinnerName[3][2], "NEU");
     EXPECT_EQ(g->Scores.WinnerPoints[3][2], 5555);
-    if (c.old_file) {
+    if (old_file) {
       EXPECT_EQ(FileBytes(c.path), old_bytes);
     }
-    if (!c.folder.empty()) {
-      EXPECT_TRUE(fs::is_directory(dir_ / c.folder));
+    if (c.folder_at_file) {
+      EXPECT_TRUE(fs::is_directory(path));
     }
-    if (c.folder != c.path + ".tmp") {
-      EXPECT_FALSE(fs::exists(path + ".tmp")) << "the temporary file is cleaned up";
-    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_))
+      left.push_back(entry.path().filename().string());
+    const size_t expected = old_file || c.folder_at_file ? 1 : 0;
+    EXPECT_EQ(left.size(), expected) << "no temporary is left";
 
-    if (!c.folder.empty()) fs::remove(dir_ / c.folder);
+    files.fail = Call::None;
+    if (c.folder_at_file) fs::remove(path);
     fs::create_directories(fs::path(path).parent_path());
     EXPECT_EQ(WriteReportingErrors(), "");
     EXPECT_EQ(FileBytes(c.path), EncodeScoreFile(g->Scores));
   }
 }
 
-// A crash between writing the new file and renaming it over the old one.
-TEST_F(ScoreFileTest, WriteCutShortBeforeTheRenameLeavesTheOldFile) {
+// Leftover temporaries of a run that was killed before its rename disturb neither the reading
+// of the old file nor the next write.
+TEST_F(ScoreFileTest, LeftoversOfAKilledWriteAreHarmless) {
   g->Scores = Numbered();
   ASSERT_EQ(WriteReportingErrors(), "");
-  const std::string old_bytes = FileBytes("vodid.dat");
-
-  ScoreTable newer = Numbered();
-  newer.WinnerName[3][1] = "NEUER";
-  newer.WinnerPoints[3][1] = 99999;
-  ASSERT_EQ(WriteScoreTemp(path, newer), "");  // and then the machine stops
-  EXPECT_EQ(FileBytes("vodid.dat"), old_bytes);
-  EXPECT_EQ(FileBytes("vodid.dat.tmp"), EncodeScoreFile(newer));
+  WriteFile(".vodid.dat.1234-0.tmp", "half a fi");
+  WriteFile("vodid.dat.tmp", "half a fi");
 
   EXPECT_EQ(ReadReportingErrors(), "");
   ExpectPlaces({{3, 1, "T3P1", 3001}});
-
-  // The next run writes over the leftover, damaged or not.
-  WriteFile("vodid.dat.tmp", "half a fi");
-  g->Scores = newer;
+  g->Scores.WinnerName[3][1] = "NEUER";
   EXPECT_EQ(WriteReportingErrors(), "");
-  EXPECT_EQ(FileBytes("vodid.dat"), EncodeScoreFile(newer));
-  EXPECT_FALSE(fs::exists(PathOf("vodid.dat.tmp")));
+  EXPECT_EQ(FileBytes("vodid.dat"), EncodeScoreFile(g->Scores));
+  EXPECT_EQ(FileBytes("vodid.dat.tmp"), "half a fi");
+}
+
+// A linked winners file is kept a link: its target is replaced, in the target's folder, and the
+// player is told which file that is.
+TEST_F(ScoreFileTest, LinkedFileIsWrittenThroughTheLink) {
+  fs::create_directory(dir_ / "real");
+  WriteFile("real/scores.dat", EncodeScoreFile(Numbered()));
+  fs::create_symlink("real/scores.dat", dir_ / "vodid.dat");
+  EXPECT_EQ(ReadReportingErrors(), "");
+  ExpectPlaces({{8, 5, "T8P5", 8005}});
+
+  g->Scores.WinnerName[8][5] = "LINK";
+  const std::string said = WriteReportingErrors();
+  const std::string target = fs::canonical(dir_ / "real").string() + "/scores.dat";
+  EXPECT_EQ(said,
+            "miralux3: " + path + ": is a symbolic link; writing its target " + target + "\n");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "vodid.dat"));
+  EXPECT_EQ(FileBytes("real/scores.dat"), EncodeScoreFile(g->Scores));
+}
+
+// Anything but a regular file is refused when read: a FIFO would otherwise block the game.
+TEST_F(ScoreFileTest, FifoIsNotReadAndNotWritten) {
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  g->Scores = Numbered();
+  const std::string read_said = ReadReportingErrors();
+  EXPECT_EQ(read_said, "miralux3: " + path + ": is a FIFO, not a regular file; no winners read\n");
+  ExpectPlaces({{1, 1, "-", 0}});
+  const std::string wrote_said = WriteReportingErrors();
+  EXPECT_NE(wrote_said.find("is a FIFO, not a regular file; not written"), std::string::npos)
+      << wrote_said;
+  EXPECT_TRUE(fs::is_fifo(path));
 }
 
 }  // namespace

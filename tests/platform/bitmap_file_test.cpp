@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <ostream>
 
 #include "bmp_builder.h"
+#include "platform/bmp_header.h"
 #include "temp_dir.h"
 
 namespace mx {
@@ -131,6 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"size_field_short_of_the_pixels", [](auto& b) { Put32(b, 2, 60); },
                     "file-size field says 60"},
         DamagedFile{"width_huge", [](auto& b) { Put32(b, 18, 100000); }, "bad width 100000"},
+        DamagedFile{"too_many_pixels",
+                    [](auto& b) {
+                      Put32(b, 18, 4096);
+                      Put32(b, 22, 4096);
+                    },
+                    "too many pixels: 4096 x 4096 (at most 2097152)"},
         DamagedFile{"width_negative", [](auto& b) { Put32(b, 18, uint32_t(-4)); }, "bad width"},
         DamagedFile{"width_zero", [](auto& b) { Put32(b, 18, 0); }, "bad width"},
         DamagedFile{"width_lying", [](auto& b) { Put32(b, 18, 1000); }, "pixel rows need"},
@@ -163,6 +171,32 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"palette_past_the_end", [](auto& b) { Put16(b, 28, 8); },
                     "truncated: palette"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class LoadNonPicture : public TempDirTest {};
+
+// Neither read whole nor waited for: what is not a regular file of a picture's size.
+TEST_F(LoadNonPicture, IsRefusedBeforeItIsRead) {
+  const std::string big = PathOf("big.bmp"), fifo = PathOf("fifo.bmp");
+  WriteFile(big, Good4x4());
+  std::filesystem::resize_file(big, kMaxBmpFileBytes + 1);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const struct {
+    std::string path;
+    std::string says;
+  } cases[] = {
+      {big, "too large: 4194305 bytes (at most 4194304)"},
+      {fifo, "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {dir_.string(), "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    Surface s;
+    std::string error;
+    EXPECT_FALSE(LoadBitmapFile(c.path, s, error));
+    EXPECT_EQ(error, c.path + ": " + c.says);
+  }
+}
 
 class LoadAnyBytes : public TempDirTest {};
 
