@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -26,9 +27,13 @@ std::optional<T> ParseNumber(std::string_view token) {
 // A refused word as the error line shows it: never longer than a line should be.
 std::string Quoted(std::string_view word) {
   constexpr size_t kShown = 40;
-  if (word.size() <= kShown) return "'" + std::string(word) + "'";
-  return "'" + std::string(word.substr(0, kShown)) + "...' (" + std::to_string(word.size()) +
-         " characters)";
+  std::string quoted(1, '\'');
+  quoted.append(word.substr(0, std::min(word.size(), kShown)));
+  if (word.size() <= kShown) return quoted.append(1, '\'');
+  quoted.append("...' (");
+  quoted.append(std::to_string(word.size()));
+  quoted.append(" characters)");
+  return quoted;
 }
 
 std::vector<std::string_view> SplitWords(std::string_view line) {

@@ -23,7 +23,7 @@ void PutLittleEndian(std::vector<char>& out, uint32_t value, int bytes) {
 }
 
 void PutTag(std::vector<char>& out, const char* tag) {
-  out.insert(out.end(), tag, tag + 4);
+  for (int i = 0; i < 4; ++i) out.push_back(tag[i]);
 }
 
 // 16-bit PCM in a RIFF file; stereo samples interleaved.
