@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 
+#include "platform/bitmap_file.h"
+#include "platform/input_batch.h"
 #include "platform/mouse_events.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
@@ -49,7 +54,9 @@ struct WindowSession::Events {
 
 WindowSession::WindowSession() : events_(std::make_unique<Events>()) {}
 
-std::unique_ptr<WindowSession> WindowSession::Open(bool windowed, std::string& error) {
+std::unique_ptr<WindowSession> WindowSession::Open(const DisplayConfig& config,
+                                                   const std::string& screenshot_dir,
+                                                   std::string& error) {
   SkipHopelessWayland();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = NoDisplay(SDL_GetError());
@@ -62,7 +69,8 @@ std::unique_ptr<WindowSession> WindowSession::Open(bool windowed, std::string& e
     return nullptr;
   }
   std::unique_ptr<WindowSession> session(new WindowSession());
-  session->platform_ = SdlPlatform::Open(windowed, error);
+  session->screenshot_dir_ = screenshot_dir;
+  session->platform_ = SdlPlatform::Open(config, error);
   if (!session->platform_) {
     error = NoDisplay(error);
     return nullptr;  // the destructor ends SDL
@@ -84,33 +92,84 @@ Platform& WindowSession::platform() {
 }
 
 bool WindowSession::Ticking() const {
-  return focused_ && platform_->timer_on();
+  return !Paused() && platform_->timer_on();
 }
 
-bool WindowSession::WaitForTick(std::vector<InputEvent>& events) {
+void WindowSession::Show() {
+  shown_paused_ = Paused();
+  platform_->Present(shown_paused_);
+}
+
+bool WindowSession::WaitForTick(std::vector<InputEvent>& batch) {
   SDL_Event event;
   for (;;) {
     while (SDL_PollEvent(&event)) {
-      if (!Handle(&event, events)) return false;
+      if (!Handle(&event)) return false;
     }
+    if (Paused() != shown_paused_) Show();
     const uint64_t now = SDL_GetTicks64();
     if (Ticking() && clock_->IsDue(now)) {
       clock_->TickStarted(now);
+      TakeTickBatch(pending_, batch);
       return true;
     }
-    // Sleep until an event comes or the next tick is due; without focus the timer stands still.
+    // Sleep until an event comes or the next tick is due; while paused the timer stands still.
     const bool got = Ticking()
                          ? SDL_WaitEventTimeout(&event, int(clock_->MillisecondsUntilDue(now))) != 0
                          : SDL_WaitEvent(&event) != 0;
-    if (got && !Handle(&event, events)) return false;
+    if (got && !Handle(&event)) return false;
   }
 }
 
-bool WindowSession::Handle(const void* sdl_event, std::vector<InputEvent>& events) {
+void WindowSession::SaveScreenshot() {
+  const std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", std::localtime(&now));
+  std::error_code ec;
+  std::filesystem::create_directories(screenshot_dir_, ec);
+  std::filesystem::path path;
+  for (int n = 1;; ++n) {
+    path = std::filesystem::path(screenshot_dir_) /
+           ("miralux3_" + std::string(stamp) + (n > 1 ? "_" + std::to_string(n) : "") + ".png");
+    if (!std::filesystem::exists(path, ec)) break;
+  }
+  std::string error;
+  // Between ticks the back buffer holds the picture on the screen.
+  if (SavePng(platform_->BackBuffer(), path.string(), error)) {
+    std::printf("miralux3: screenshot saved to %s\n", path.string().c_str());
+  } else {
+    std::printf("miralux3: no screenshot: %s\n", error.c_str());
+  }
+  std::fflush(stdout);
+}
+
+bool WindowSession::HandleKey(const void* sdl_event) {
+  const SDL_KeyboardEvent& key = static_cast<const SDL_Event*>(sdl_event)->key;
+  if (key.repeat) return true;
+  const SDL_Keycode code = key.keysym.sym;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
+    platform_->ToggleFullScreen();
+  } else if (code == SDLK_F12) {
+    SaveScreenshot();
+  } else if (code == SDLK_p && !alt) {
+    paused_ = !paused_;
+  } else if (code == SDLK_ESCAPE) {
+    InputEvent escape;
+    escape.kind = InputEvent::Kind::Escape;
+    pending_.push_back(escape);
+  }
+  return true;
+}
+
+bool WindowSession::Handle(const void* sdl_event) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(sdl_event);
   if (event.type == SDL_QUIT) return false;
+  if (event.type == SDL_KEYDOWN) return HandleKey(sdl_event);
   if (event.type == SDL_WINDOWEVENT) {
     switch (event.window.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        return false;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         focused_ = true;
         break;
@@ -118,8 +177,9 @@ bool WindowSession::Handle(const void* sdl_event, std::vector<InputEvent>& event
         focused_ = false;
         break;
       case SDL_WINDOWEVENT_EXPOSED:
-        // The back buffer still holds the last frame; show it again while the timer stands.
-        platform_->Flip();
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // The texture still holds the last frame; show it again, fitted to the new size.
+        Show();
         break;
       default:
         break;
@@ -129,7 +189,9 @@ bool WindowSession::Handle(const void* sdl_event, std::vector<InputEvent>& event
   const std::optional<SDL_Point> at = MouseEventPosition(event);
   if (!at) return true;
   const bool ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
-  events_->translator.Translate(event, platform_->Locate(at->x, at->y), ctrl, events);
+  std::vector<InputEvent> translated;
+  events_->translator.Translate(event, platform_->Locate(at->x, at->y), ctrl, translated);
+  pending_.insert(pending_.end(), translated.begin(), translated.end());
   return true;
 }
 
