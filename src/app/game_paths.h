@@ -15,10 +15,10 @@ namespace mx {
 
 // What the paths are worked out from, so tests can give their own.
 struct PathInputs {
-  std::optional<std::string> dir;           // --dir
-  std::string executable_dir;               // the folder the running program lies in
-  std::string install_data_dir;             // share/miralux3 under the install prefix
-  std::map<std::string, std::string> env;   // HOME, XDG_DATA_HOME, XDG_PICTURES_DIR
+  std::optional<std::string> dir;          // --dir
+  std::string executable_dir;              // the folder the running program lies in
+  std::string install_data_dir;            // share/miralux3 under the install prefix
+  std::map<std::string, std::string> env;  // HOME, XDG_DATA_HOME, XDG_PICTURES_DIR
 };
 
 struct GamePaths {

@@ -102,8 +102,7 @@ std::string CheckCombination(const std::set<std::string>& given) {
     if (!given.contains(o.name)) continue;
     if (!headless && o.mode == For::Headless && std::string(o.name) != "--headless")
       return std::string(o.name) + " needs --headless";
-    if (headless && o.mode == For::Play)
-      return std::string(o.name) + " cannot go with --headless";
+    if (headless && o.mode == For::Play) return std::string(o.name) + " cannot go with --headless";
   }
   return "";
 }
@@ -146,7 +145,8 @@ std::string UsageText() {
       "\nFiles: pictures beside the program (res/), else in share/miralux3/res of the install\n"
       "prefix; the winners file in $XDG_DATA_HOME/miralux3/ (~/.local/share/miralux3/);\n"
       "screenshots in $XDG_PICTURES_DIR/miralux3 (~/Pictures/miralux3). With --dir, and in\n"
-      "headless runs, the game directory (DIR, or the working directory) holds res/ and vodid.dat.\n";
+      "headless runs, the game directory (DIR, or the working directory) holds res/ and "
+      "vodid.dat.\n";
   return text;
 }
 

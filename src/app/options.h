@@ -17,8 +17,8 @@ struct Options {
   Mode mode = Mode::Play;
   HeadlessOptions headless;  // the seed of a headless run is headless.seed
   WindowOptions window;
-  std::optional<uint64_t> seed;     // for playing
-  std::optional<std::string> dir;   // --dir: the game directory (pictures and winners file)
+  std::optional<uint64_t> seed;    // for playing
+  std::optional<std::string> dir;  // --dir: the game directory (pictures and winners file)
 };
 
 struct ParsedOptions {

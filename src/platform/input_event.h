@@ -1,5 +1,6 @@
 // The game's input as the window, a script or the computer player hands it over: mouse events
-// and the Esc key (which does what the EXIT button does; on the confirmation, what NEIN does). A plain value with nothing of SDL in it, so every layer can pass it on.
+// and the Esc key (which does what the EXIT button does; on the confirmation, what NEIN does). A
+// plain value with nothing of SDL in it, so every layer can pass it on.
 #pragma once
 
 #include <cstdint>

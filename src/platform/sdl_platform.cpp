@@ -35,18 +35,18 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const DisplayConfig& config, std:
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
   p->config_ = config;
   p->config_.scale = std::max(1, config.scale);
-  p->window_ = config.windowed
-                   ? SDL_CreateWindow("MIRALUX3", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      kWidth * p->config_.scale, kHeight * p->config_.scale,
-                                      kWindowFlags)
-                   : CreateFullScreenWindow();
+  p->window_ = config.windowed ? SDL_CreateWindow("MIRALUX3", SDL_WINDOWPOS_CENTERED,
+                                                  SDL_WINDOWPOS_CENTERED, kWidth * p->config_.scale,
+                                                  kHeight * p->config_.scale, kWindowFlags)
+                               : CreateFullScreenWindow();
   if (!p->window_) {
     error = SDL_GetError();
     return nullptr;
   }
   SDL_SetWindowMinimumSize(p->window_, kWidth / 4, kHeight / 4);
   // Nearest neighbour for sharp scaling (whole multiples), linear for smooth.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, config.scaling == Scaling::Smooth ? "linear" : "nearest");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY,
+              config.scaling == Scaling::Smooth ? "linear" : "nearest");
   p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
   if (!p->renderer_) {
     error = SDL_GetError();

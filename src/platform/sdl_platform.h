@@ -58,6 +58,14 @@ class SdlPlatform : public Platform {
   // Between full screen (on the desktop's resolution) and the window.
   void ToggleFullScreen();
   bool full_screen() const;
+  // The window was destroyed from outside: lets go of it without asking the display server
+  // about it again (the sound stops).
+  void Abandon() {
+    wave_player_.reset();
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
 
  private:
   SdlPlatform() : back_(kWidth, kHeight) {}

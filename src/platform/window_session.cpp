@@ -1,7 +1,9 @@
 #include "platform/window_session.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -46,6 +48,39 @@ void SkipHopelessWayland() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+// A window destroyed from outside (`xdotool windowclose`, a window manager killing it) makes the
+// next drawing request fail with BadWindow or BadDrawable, and Xlib's default handler ends the
+// process with status 1. Our handler takes such an error as the window being closed. Xlib is
+// reached through the library SDL has already loaded, so the game does not link it.
+std::atomic<bool> g_window_gone{false};
+
+struct XErrorEventHead {  // the leading members of Xlib's XErrorEvent
+  int type;
+  void* display;
+  unsigned long resourceid;
+  unsigned long serial;
+  unsigned char error_code;
+};
+
+int OnXError(void*, XErrorEventHead* error) {
+  constexpr unsigned char kBadWindow = 3, kBadDrawable = 9;
+  if (error && (error->error_code == kBadWindow || error->error_code == kBadDrawable)) {
+    g_window_gone = true;
+  }
+  return 0;
+}
+
+void CatchXErrors() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(void*, XErrorEventHead*);
+  using SetHandler = Handler (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetErrorHandler"))) set(&OnXError);
+  dlclose(x11);  // SDL keeps it loaded
+}
+
 }  // namespace
 
 struct WindowSession::Events {
@@ -75,6 +110,7 @@ std::unique_ptr<WindowSession> WindowSession::Open(const DisplayConfig& config,
     error = NoDisplay(error);
     return nullptr;  // the destructor ends SDL
   }
+  CatchXErrors();
   session->platform_->AttachWavePlayer(OpenSoundOrSilence());
   session->focused_ =
       (SDL_GetWindowFlags(session->platform_->window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
@@ -83,6 +119,14 @@ std::unique_ptr<WindowSession> WindowSession::Open(const DisplayConfig& config,
 }
 
 WindowSession::~WindowSession() {
+  if (g_window_gone && platform_) {
+    // Every request about the destroyed window would fail; the process ends soon and takes
+    // the rest with it.
+    platform_->Abandon();
+    platform_.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
   platform_.reset();
   SDL_Quit();
 }
@@ -106,6 +150,7 @@ bool WindowSession::WaitForTick(std::vector<InputEvent>& batch) {
     while (SDL_PollEvent(&event)) {
       if (!Handle(&event)) return false;
     }
+    if (g_window_gone) return false;
     if (Paused() != shown_paused_) Show();
     const uint64_t now = SDL_GetTicks64();
     if (Ticking() && clock_->IsDue(now)) {
@@ -118,6 +163,7 @@ bool WindowSession::WaitForTick(std::vector<InputEvent>& batch) {
                          ? SDL_WaitEventTimeout(&event, int(clock_->MillisecondsUntilDue(now))) != 0
                          : SDL_WaitEvent(&event) != 0;
     if (got && !Handle(&event)) return false;
+    if (g_window_gone) return false;
   }
 }
 

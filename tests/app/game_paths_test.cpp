@@ -2,10 +2,10 @@
 #include "app/game_paths.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace mx {
 namespace {

@@ -115,8 +115,8 @@ TEST(Options, RejectsBadCommandLinesWithOneLine) {
 }
 
 TEST(Options, ReadsTheWindowAndPathOptions) {
-  const std::vector<std::string> play = {"--window", "--scale", "3", "--scaling", "smooth",
-                                         "--dir", "/tmp/game"};
+  const std::vector<std::string> play = {"--window", "--scale", "3",        "--scaling",
+                                         "smooth",   "--dir",   "/tmp/game"};
   ParsedOptions parsed = ParseOptions(play);
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.window.windowed);
@@ -153,10 +153,9 @@ TEST(Options, TableParserAndUsageAgree) {
     line.push_back(o.name);
     if (*o.value) {
       const std::string name = o.name;
-      line.push_back(name == "--scaling" ? "smooth" : (name == "--scale" || name == "--frames" ||
-                                                       name == "--seed")
-                                                          ? "2"
-                                                          : "x");
+      line.push_back(name == "--scaling"                                             ? "smooth"
+                     : (name == "--scale" || name == "--frames" || name == "--seed") ? "2"
+                                                                                     : "x");
     }
     const ParsedOptions parsed = ParseOptions(line);
     EXPECT_EQ(parsed.error, "") << testing::PrintToString(line);

@@ -16,10 +16,18 @@ InputEvent Ev(InputEvent::Kind kind, int x = 0, int y = 0) {
   e.y = y;
   return e;
 }
-InputEvent Move(int x, int y) { return Ev(InputEvent::Kind::Move, x, y); }
-InputEvent Down() { return Ev(InputEvent::Kind::Down); }
-InputEvent Up() { return Ev(InputEvent::Kind::Up); }
-InputEvent Click() { return Ev(InputEvent::Kind::Click); }
+InputEvent Move(int x, int y) {
+  return Ev(InputEvent::Kind::Move, x, y);
+}
+InputEvent Down() {
+  return Ev(InputEvent::Kind::Down);
+}
+InputEvent Up() {
+  return Ev(InputEvent::Kind::Up);
+}
+InputEvent Click() {
+  return Ev(InputEvent::Kind::Click);
+}
 
 std::string Name(const InputEvent& e) {
   switch (e.kind) {

@@ -68,8 +68,7 @@ TEST(Viewport, MapsThePointerExactly) {
       {"1280x720 smooth, right bar", 1120, 360, 1280, 720, 1280, 720, Scaling::Smooth, 799, 300,
        false},
       {"1920x1080 smooth", 240, 0, 1920, 1080, 1920, 1080, Scaling::Smooth, 0, 0, true},
-      {"1920x1080 smooth end", 1679, 1079, 1920, 1080, 1920, 1080, Scaling::Smooth, 799, 599,
-       true},
+      {"1920x1080 smooth end", 1679, 1079, 1920, 1080, 1920, 1080, Scaling::Smooth, 799, 599, true},
       // High DPI: a 800 x 600 window drawn with 1600 x 1200 pixels; events in window coordinates.
       {"high dpi", 400, 300, 800, 600, 1600, 1200, Scaling::Sharp, 400, 300, true},
       {"high dpi corner", 799, 599, 800, 600, 1600, 1200, Scaling::Sharp, 799, 599, true},
