@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game, its tools and its tests need.
+# Installs the Debian 12 packages the game, its tools and its tests need; with --game only
+# what building and playing the game needs.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
-packages=(
-  build-essential cmake pkg-config clang-format
-  libsdl2-dev libpng-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool
-)
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev nlohmann-json3-dev)
+if [ "${1:-}" != "--game" ]; then
+  packages+=(
+    clang-format libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth xdotool openbox desktop-file-utils appstream
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,8 +3,8 @@
 # e.g. --window).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target miralux3
-cd build
-exec ./miralux3 "$@"
+bash scripts/install-deps.sh --game
+# Only the game's own needs: no tests, benchmarks or formatting checks.
+cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DMIRALUX_TESTS=OFF -DMIRALUX_BENCH=OFF >/dev/null
+cmake --build build-play -j"$(nproc)" --target miralux3
+exec ./build-play/miralux3 "$@"

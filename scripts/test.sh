@@ -6,13 +6,13 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs="$(nproc)"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMIRALUX_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMIRALUX_TESTS=ON -DMIRALUX_BENCH=ON -DMIRALUX_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 # -O1 keeps the sanitizers exact and runs the long played games several times faster than -O0.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DMIRALUX_SANITIZE=ON -DMIRALUX_BENCH=OFF -DMIRALUX_WERROR=ON >/dev/null
+  -DMIRALUX_SANITIZE=ON -DMIRALUX_TESTS=ON -DMIRALUX_BENCH=OFF -DMIRALUX_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

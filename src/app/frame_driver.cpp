@@ -75,6 +75,10 @@ void FrameDriver::GameFrame(Platform& platform) {
   World& g = world_;
   FrameOut& out = frame_;
   BeginFrame(g, out);
+  if (g.EscapePressed) {
+    EscapeKey(g);
+    g.EscapePressed = false;
+  }
   RunScreen(g, out);
   CarryOut(DrawLabelsAndMenu(g, out));
   DrawWinnersAndTitle(g, out);

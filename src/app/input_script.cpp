@@ -98,6 +98,11 @@ std::string ParseEventWords(const std::vector<std::string_view>& words, InputEve
     event.kind = InputEvent::Kind::Click;
     return "";
   }
+  if (name == "escape") {
+    if (args != 0) return "escape takes no arguments";
+    event.kind = InputEvent::Kind::Escape;
+    return "";
+  }
   return "unknown event " + Quoted(name);
 }
 
@@ -206,6 +211,8 @@ std::string FormatInputEvent(const InputEvent& event) {
       return event.ctrl ? line + " ctrl" : line;
     case InputEvent::Kind::Click:
       return line + " click";
+    case InputEvent::Kind::Escape:
+      return line + " escape";
   }
   return line;
 }

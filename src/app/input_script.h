@@ -7,6 +7,7 @@
 //   300 down left ctrl
 //   201 up left
 //   201 click
+//   250 escape      (the Esc key: EXIT, or NEIN on the confirmation)
 #pragma once
 
 #include <cstdint>

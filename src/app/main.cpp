@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_paths.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/seed.h"
@@ -15,13 +16,29 @@ int main(int argc, char** argv) {
     std::cerr << "miralux3: " << parsed.error << "\n";
     return 2;
   }
-  const mx::Options& options = parsed.options;
+  mx::Options& options = parsed.options;
   if (options.mode == mx::Options::Mode::Help) {
-    std::cout << mx::kUsage;
+    std::cout << mx::UsageText();
+    return 0;
+  }
+  if (options.mode == mx::Options::Mode::Version) {
+    std::cout << mx::VersionText();
     return 0;
   }
   auto run = std::make_unique<mx::GameRun>();
-  if (options.mode == mx::Options::Mode::Headless) return mx::RunHeadless(*run, options.headless);
+  if (options.mode == mx::Options::Mode::Headless) {
+    // The working directory (or --dir) is the game directory, as ../shared/headless.md says.
+    const mx::GamePaths paths = mx::HeadlessPaths(options.dir);
+    run->settings.ResourceDir = paths.resource_dir;
+    run->settings.ScoreFilePath = paths.score_file;
+    return mx::RunHeadless(*run, options.headless);
+  }
+  const mx::GamePaths paths = mx::PlayPaths(mx::ProcessPathInputs(options.dir));
+  run->settings.ResourceDir = paths.resource_dir;
+  run->settings.ScoreFilePath = paths.score_file;
+  options.window.screenshot_dir = paths.screenshot_dir;
+  const std::string moved = mx::PrepareScoreFile(paths);
+  if (!moved.empty()) std::cout << "miralux3: " << moved << std::endl;
   run->settings.Seed = options.seed ? *options.seed : mx::FreshSeed();
   return mx::RunWindowed(*run, options.window);
 }

@@ -3,25 +3,46 @@
 #include <charconv>
 #include <set>
 
+#ifndef MX_VERSION
+#define MX_VERSION "1.0"
+#endif
+
 namespace mx {
 
-const char* const kUsage =
-    "usage: miralux3 [--window] [--seed S] [--record FILE]\n"
-    "       miralux3 --headless --frames N [--seed S] [--input FILE] [--dump FILE]\n"
-    "                [--screenshot FILE] [--trace FILE]\n"
-    "\n"
-    "  --window           play in an 800 x 600 window instead of full screen\n"
-    "  --record FILE      write the played mouse input as an input script\n"
-    "  --seed S           seed the random generator (0 .. 18446744073709551615)\n"
-    "  --headless         no window and no sound; ticks run back to back\n"
-    "  --frames N         run the ticks 0 .. N-1, then end\n"
-    "  --input FILE       replay an input script\n"
-    "  --dump FILE        write the game state as JSON after the last tick\n"
-    "  --screenshot FILE  write the last picture as an 800 x 600 PNG\n"
-    "  --trace FILE       write one JSON line per tick\n"
-    "  --help             show this text\n";
-
 namespace {
+
+using For = OptionInfo::For;
+
+constexpr OptionInfo kOptions[] = {
+    {"--window", "", For::Play, "play in a window instead of full screen"},
+    {"--scale", "N", For::Play, "make the window N x 800 x 600 (1 .. 8; default 1)"},
+    {"--scaling", "MODE", For::Play,
+     "sharp: whole multiples, nearest neighbour (default); smooth: fill the screen"},
+    {"--record", "FILE", For::Play, "write the played input as an input script"},
+    {"--dir", "DIR", For::Any, "game directory: pictures from DIR/res, winners file DIR/vodid.dat"},
+    {"--seed", "S", For::Any, "seed the random generator (0 .. 18446744073709551615)"},
+    {"--headless", "", For::Headless, "no window and no sound; ticks run back to back"},
+    {"--frames", "N", For::Headless, "run the ticks 0 .. N-1, then end"},
+    {"--input", "FILE", For::Headless, "replay an input script"},
+    {"--dump", "FILE", For::Headless, "write the game state as JSON after the last tick"},
+    {"--screenshot", "FILE", For::Headless, "write the last picture as an 800 x 600 PNG"},
+    {"--trace", "FILE", For::Headless, "write one JSON line per tick"},
+    {"--version", "", For::Any, "print the version"},
+    {"--help", "", For::Any, "show this text"},
+};
+
+constexpr KeyInfo kKeys[] = {
+    {"Alt+Enter, F11", "switch between full screen and a window"},
+    {"Esc", "what the EXIT button does; on the exit question, NEIN"},
+    {"P", "pause and go on (losing the focus pauses too)"},
+    {"F12", "save a screenshot (PNG) into the screenshot folder"},
+};
+
+const OptionInfo* Find(const std::string& name) {
+  for (const OptionInfo& o : kOptions)
+    if (name == o.name) return &o;
+  return nullptr;
+}
 
 template <typename T>
 bool ParseWhole(const std::string& text, T& value) {
@@ -46,33 +67,88 @@ std::string ApplyValue(const std::string& name, const std::string& value, Option
     out.seed = seed;
     return "";
   }
-  if (value.empty()) return name + " needs a file name";
+  if (name == "--scale") {
+    int scale = 0;
+    if (!ParseWhole(value, scale) || scale < 1 || scale > 8)
+      return "--scale needs a whole number from 1 to 8, not '" + value + "'";
+    out.window.scale = scale;
+    return "";
+  }
+  if (name == "--scaling") {
+    if (value == "sharp") {
+      out.window.scaling = Scaling::Sharp;
+    } else if (value == "smooth") {
+      out.window.scaling = Scaling::Smooth;
+    } else {
+      return "--scaling needs sharp or smooth, not '" + value + "'";
+    }
+    return "";
+  }
+  if (value.empty()) return name + (name == "--dir" ? " needs a directory" : " needs a file name");
   if (name == "--input") out.headless.input_path = value;
   if (name == "--dump") out.headless.dump_path = value;
   if (name == "--screenshot") out.headless.screenshot_path = value;
   if (name == "--trace") out.headless.trace_path = value;
   if (name == "--record") out.window.record_path = value;
+  if (name == "--dir") out.dir = value;
   return "";
-}
-
-bool TakesValue(const std::string& name) {
-  static const std::set<std::string> kWithValue = {
-      "--frames", "--dump", "--screenshot", "--trace", "--input", "--record", "--seed"};
-  return kWithValue.contains(name);
 }
 
 // Options that belong to one mode only.
 std::string CheckCombination(const std::set<std::string>& given) {
   bool headless = given.contains("--headless");
   if (headless && !given.contains("--frames")) return "--headless needs --frames N";
-  for (const char* name : {"--frames", "--input", "--dump", "--screenshot", "--trace"})
-    if (!headless && given.contains(name)) return std::string(name) + " needs --headless";
-  for (const char* name : {"--window", "--record"})
-    if (headless && given.contains(name)) return std::string(name) + " cannot go with --headless";
+  for (const OptionInfo& o : kOptions) {
+    if (!given.contains(o.name)) continue;
+    if (!headless && o.mode == For::Headless && std::string(o.name) != "--headless")
+      return std::string(o.name) + " needs --headless";
+    if (headless && o.mode == For::Play) return std::string(o.name) + " cannot go with --headless";
+  }
   return "";
 }
 
 }  // namespace
+
+std::span<const OptionInfo> OptionTable() {
+  return kOptions;
+}
+
+std::span<const KeyInfo> KeyTable() {
+  return kKeys;
+}
+
+std::string VersionText() {
+  return std::string("miralux3 ") + MX_VERSION + "\n";
+}
+
+std::string UsageText() {
+  std::string text =
+      "usage: miralux3 [--window] [--scale N] [--scaling sharp|smooth] [--dir DIR] [--seed S]\n"
+      "                [--record FILE]\n"
+      "       miralux3 --headless --frames N [--dir DIR] [--seed S] [--input FILE] [--dump FILE]\n"
+      "                [--screenshot FILE] [--trace FILE]\n"
+      "       miralux3 --version | --help\n"
+      "\n"
+      "The mouse alone plays the game. Options:\n";
+  for (const OptionInfo& o : kOptions) {
+    std::string left = std::string("  ") + o.name + (*o.value ? std::string(" ") + o.value : "");
+    left.resize(std::max<size_t>(left.size() + 1, 21), ' ');
+    text += left + o.help + "\n";
+  }
+  text += "\nKeys in the window:\n";
+  for (const KeyInfo& k : kKeys) {
+    std::string left = std::string("  ") + k.key;
+    left.resize(std::max<size_t>(left.size() + 1, 21), ' ');
+    text += left + k.help + "\n";
+  }
+  text +=
+      "\nFiles: pictures beside the program (res/), else in share/miralux3/res of the install\n"
+      "prefix; the winners file in $XDG_DATA_HOME/miralux3/ (~/.local/share/miralux3/);\n"
+      "screenshots in $XDG_PICTURES_DIR/miralux3 (~/Pictures/miralux3). With --dir, and in\n"
+      "headless runs, the game directory (DIR, or the working directory) holds res/ and "
+      "vodid.dat.\n";
+  return text;
+}
 
 ParsedOptions ParseOptions(std::span<const std::string> args) {
   ParsedOptions parsed;
@@ -84,7 +160,12 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
       out.mode = Options::Mode::Help;
       return parsed;
     }
-    if (name != "--headless" && name != "--window" && !TakesValue(name)) {
+    if (name == "--version") {
+      out.mode = Options::Mode::Version;
+      return parsed;
+    }
+    const OptionInfo* info = Find(name);
+    if (!info) {
       parsed.error = (name.starts_with("-") ? "unknown option '" : "unexpected argument '") + name +
                      "' (see --help)";
       return parsed;
@@ -94,7 +175,7 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
       return parsed;
     }
     if (name == "--window") out.window.windowed = true;
-    if (!TakesValue(name)) continue;
+    if (!*info->value) continue;
     if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
       parsed.error = name + " needs a value";
       return parsed;

@@ -24,14 +24,14 @@ int Play(GameRun& run, WindowSession& session, InputRecorder& recorder) {
   std::vector<InputEvent> events;
   for (;;) {
     events.clear();
-    const bool open = session.WaitForTick(events);
+    // The batch ends after a press and after a release, so every press reaches a tick.
+    if (!session.WaitForTick(events)) return 0;
     for (InputEvent& event : events) {
       // Delivered now, the event is seen by the tick that runs next: that is its tick in a replay.
       event.tick = run.world.FrameCount;
       DeliverInputEvent(run.world, event);
       recorder.Write(event);
     }
-    if (!open) return 0;
     const TickResult result = driver.Tick(session.platform());
     recorder.Flush();
     if (!result.ok) {
@@ -46,7 +46,12 @@ int Play(GameRun& run, WindowSession& session, InputRecorder& recorder) {
 
 int RunWindowed(GameRun& run, const WindowOptions& options) {
   std::string error;
-  std::unique_ptr<WindowSession> session = WindowSession::Open(options.windowed, error);
+  DisplayConfig display;
+  display.windowed = options.windowed;
+  display.scale = options.scale;
+  display.scaling = options.scaling;
+  std::unique_ptr<WindowSession> session =
+      WindowSession::Open(display, options.screenshot_dir, error);
   if (!session) {
     Complain(error);
     return 2;

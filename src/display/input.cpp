@@ -44,6 +44,9 @@ void DeliverInputEvent(World& g, const InputEvent& event) {
     case InputEvent::Kind::Click:
       DXDraw1Click(g);
       break;
+    case InputEvent::Kind::Escape:
+      g.EscapePressed = true;
+      break;
   }
 }
 

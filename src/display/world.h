@@ -83,6 +83,12 @@ struct World {
   bool Clicked = false;
   bool SoundOn = false;
   bool QuitRequested = false;
+  // The Esc key since the last game frame, used up by it (not in the dump: never seen between
+  // ticks once a frame has run).
+  bool EscapePressed = false;
+  // The storage row exchanged with during the current press, 0 for none: one exchange per press
+  // (not in the dump, whose keys stay as they are).
+  int32_t ExchangedRow = 0;
 
   // Settings of the run, not stored.
   int32_t Volume = 0;

@@ -1,5 +1,8 @@
 #include "platform/sdl_audio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <span>
 
@@ -7,8 +10,39 @@
 
 namespace mx {
 
+namespace {
+
+// The sound libraries below SDL (ALSA, PulseAudio) print lines of their own to standard error
+// when there is no device; while this lives, standard error goes nowhere, so that our one
+// "no sound: ..." line is all the player reads.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
 std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
   std::unique_ptr<SdlAudio> audio(new SdlAudio());
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;

@@ -1,5 +1,5 @@
 // The real screen: a window showing the 800 x 600 back buffer, scaled with its aspect ratio kept
-// and black bars where the screen's shape differs.
+// and black bars where the screen's shape differs; sharp (whole multiples) or smooth.
 #pragma once
 
 #include <SDL.h>
@@ -8,16 +8,16 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/viewport.h"
 #include "platform/wave_player.h"
 
 namespace mx {
 
-// Where a mouse event happened: in pixels of the drawing area, pulled inside it when the pointer
-// is on a bar, and whether it was over the window at all.
-struct PointerSpot {
-  int x = 0;
-  int y = 0;
-  bool in_window = false;
+// How the window starts and shows the picture.
+struct DisplayConfig {
+  bool windowed = false;  // a window instead of full screen
+  int scale = 1;          // the window's size: scale x 800 x 600
+  Scaling scaling = Scaling::Sharp;
 };
 
 class SdlPlatform : public Platform {
@@ -25,14 +25,20 @@ class SdlPlatform : public Platform {
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 600;
 
-  // Needs SDL's video started. Full screen on the desktop's own resolution, or a plain
-  // 800 x 600 window. On failure returns null with SDL's reason in `error`.
-  static std::unique_ptr<SdlPlatform> Open(bool windowed, std::string& error);
+  // Needs SDL's video started. Full screen on the desktop's own resolution, or a resizable
+  // window of scale x 800 x 600. On failure returns null with SDL's reason in `error`.
+  static std::unique_ptr<SdlPlatform> Open(const DisplayConfig& config, std::string& error);
+  static std::unique_ptr<SdlPlatform> Open(bool windowed, std::string& error) {
+    DisplayConfig config;
+    config.windowed = windowed;
+    return Open(config, error);
+  }
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   Surface& BackBuffer() override { return back_; }
+  // Copies the back buffer to the screen and shows it.
   void Flip() override;
   void SetTimerEnabled(bool on) override { timer_on_ = on; }
   void PlayWave(int cue, int pan, int volume) override;
@@ -40,18 +46,36 @@ class SdlPlatform : public Platform {
   bool timer_on() const { return timer_on_; }
   // Sound stays silent until a player is attached.
   void AttachWavePlayer(std::unique_ptr<WavePlayer> player) { wave_player_ = std::move(player); }
-  // Mouse event coordinates arrive already mapped to the drawing area by the renderer.
+  // A mouse event's window coordinates in picture pixels; on a bar or beyond the window it
+  // counts as outside the picture.
   PointerSpot Locate(int event_x, int event_y) const;
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
 
+  // Shows the last shown picture again, fitted to the window's present size; when `paused`,
+  // dimmed with "PAUSE" over it. The back buffer is not touched.
+  void Present(bool paused);
+  // Between full screen (on the desktop's resolution) and the window.
+  void ToggleFullScreen();
+  bool full_screen() const;
+  // The window was destroyed from outside: lets go of it without asking the display server
+  // about it again (the sound stops).
+  void Abandon() {
+    wave_player_.reset();
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+
  private:
   SdlPlatform() : back_(kWidth, kHeight) {}
+  ViewRect View() const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   Surface back_;
+  DisplayConfig config_;
   bool timer_on_ = true;
   std::unique_ptr<WavePlayer> wave_player_;
 };

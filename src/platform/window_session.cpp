@@ -1,9 +1,16 @@
 #include "platform/window_session.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 
+#include "platform/bitmap_file.h"
+#include "platform/input_batch.h"
 #include "platform/mouse_events.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
@@ -41,6 +48,39 @@ void SkipHopelessWayland() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+// A window destroyed from outside (`xdotool windowclose`, a window manager killing it) makes the
+// next drawing request fail with BadWindow or BadDrawable, and Xlib's default handler ends the
+// process with status 1. Our handler takes such an error as the window being closed. Xlib is
+// reached through the library SDL has already loaded, so the game does not link it.
+std::atomic<bool> g_window_gone{false};
+
+struct XErrorEventHead {  // the leading members of Xlib's XErrorEvent
+  int type;
+  void* display;
+  unsigned long resourceid;
+  unsigned long serial;
+  unsigned char error_code;
+};
+
+int OnXError(void*, XErrorEventHead* error) {
+  constexpr unsigned char kBadWindow = 3, kBadDrawable = 9;
+  if (error && (error->error_code == kBadWindow || error->error_code == kBadDrawable)) {
+    g_window_gone = true;
+  }
+  return 0;
+}
+
+void CatchXErrors() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(void*, XErrorEventHead*);
+  using SetHandler = Handler (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetErrorHandler"))) set(&OnXError);
+  dlclose(x11);  // SDL keeps it loaded
+}
+
 }  // namespace
 
 struct WindowSession::Events {
@@ -49,7 +89,9 @@ struct WindowSession::Events {
 
 WindowSession::WindowSession() : events_(std::make_unique<Events>()) {}
 
-std::unique_ptr<WindowSession> WindowSession::Open(bool windowed, std::string& error) {
+std::unique_ptr<WindowSession> WindowSession::Open(const DisplayConfig& config,
+                                                   const std::string& screenshot_dir,
+                                                   std::string& error) {
   SkipHopelessWayland();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = NoDisplay(SDL_GetError());
@@ -62,11 +104,13 @@ std::unique_ptr<WindowSession> WindowSession::Open(bool windowed, std::string& e
     return nullptr;
   }
   std::unique_ptr<WindowSession> session(new WindowSession());
-  session->platform_ = SdlPlatform::Open(windowed, error);
+  session->screenshot_dir_ = screenshot_dir;
+  session->platform_ = SdlPlatform::Open(config, error);
   if (!session->platform_) {
     error = NoDisplay(error);
     return nullptr;  // the destructor ends SDL
   }
+  CatchXErrors();
   session->platform_->AttachWavePlayer(OpenSoundOrSilence());
   session->focused_ =
       (SDL_GetWindowFlags(session->platform_->window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
@@ -75,6 +119,14 @@ std::unique_ptr<WindowSession> WindowSession::Open(bool windowed, std::string& e
 }
 
 WindowSession::~WindowSession() {
+  if (g_window_gone && platform_) {
+    // Every request about the destroyed window would fail; the process ends soon and takes
+    // the rest with it.
+    platform_->Abandon();
+    platform_.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
   platform_.reset();
   SDL_Quit();
 }
@@ -84,33 +136,86 @@ Platform& WindowSession::platform() {
 }
 
 bool WindowSession::Ticking() const {
-  return focused_ && platform_->timer_on();
+  return !Paused() && platform_->timer_on();
 }
 
-bool WindowSession::WaitForTick(std::vector<InputEvent>& events) {
+void WindowSession::Show() {
+  shown_paused_ = Paused();
+  platform_->Present(shown_paused_);
+}
+
+bool WindowSession::WaitForTick(std::vector<InputEvent>& batch) {
   SDL_Event event;
   for (;;) {
     while (SDL_PollEvent(&event)) {
-      if (!Handle(&event, events)) return false;
+      if (!Handle(&event)) return false;
     }
+    if (g_window_gone) return false;
+    if (Paused() != shown_paused_) Show();
     const uint64_t now = SDL_GetTicks64();
     if (Ticking() && clock_->IsDue(now)) {
       clock_->TickStarted(now);
+      TakeTickBatch(pending_, batch);
       return true;
     }
-    // Sleep until an event comes or the next tick is due; without focus the timer stands still.
+    // Sleep until an event comes or the next tick is due; while paused the timer stands still.
     const bool got = Ticking()
                          ? SDL_WaitEventTimeout(&event, int(clock_->MillisecondsUntilDue(now))) != 0
                          : SDL_WaitEvent(&event) != 0;
-    if (got && !Handle(&event, events)) return false;
+    if (got && !Handle(&event)) return false;
+    if (g_window_gone) return false;
   }
 }
 
-bool WindowSession::Handle(const void* sdl_event, std::vector<InputEvent>& events) {
+void WindowSession::SaveScreenshot() {
+  const std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", std::localtime(&now));
+  std::error_code ec;
+  std::filesystem::create_directories(screenshot_dir_, ec);
+  std::filesystem::path path;
+  for (int n = 1;; ++n) {
+    path = std::filesystem::path(screenshot_dir_) /
+           ("miralux3_" + std::string(stamp) + (n > 1 ? "_" + std::to_string(n) : "") + ".png");
+    if (!std::filesystem::exists(path, ec)) break;
+  }
+  std::string error;
+  // Between ticks the back buffer holds the picture on the screen.
+  if (SavePng(platform_->BackBuffer(), path.string(), error)) {
+    std::printf("miralux3: screenshot saved to %s\n", path.string().c_str());
+  } else {
+    std::printf("miralux3: no screenshot: %s\n", error.c_str());
+  }
+  std::fflush(stdout);
+}
+
+bool WindowSession::HandleKey(const void* sdl_event) {
+  const SDL_KeyboardEvent& key = static_cast<const SDL_Event*>(sdl_event)->key;
+  if (key.repeat) return true;
+  const SDL_Keycode code = key.keysym.sym;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
+    platform_->ToggleFullScreen();
+  } else if (code == SDLK_F12) {
+    SaveScreenshot();
+  } else if (code == SDLK_p && !alt) {
+    paused_ = !paused_;
+  } else if (code == SDLK_ESCAPE) {
+    InputEvent escape;
+    escape.kind = InputEvent::Kind::Escape;
+    pending_.push_back(escape);
+  }
+  return true;
+}
+
+bool WindowSession::Handle(const void* sdl_event) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(sdl_event);
   if (event.type == SDL_QUIT) return false;
+  if (event.type == SDL_KEYDOWN) return HandleKey(sdl_event);
   if (event.type == SDL_WINDOWEVENT) {
     switch (event.window.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        return false;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         focused_ = true;
         break;
@@ -118,8 +223,9 @@ bool WindowSession::Handle(const void* sdl_event, std::vector<InputEvent>& event
         focused_ = false;
         break;
       case SDL_WINDOWEVENT_EXPOSED:
-        // The back buffer still holds the last frame; show it again while the timer stands.
-        platform_->Flip();
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // The texture still holds the last frame; show it again, fitted to the new size.
+        Show();
         break;
       default:
         break;
@@ -129,7 +235,9 @@ bool WindowSession::Handle(const void* sdl_event, std::vector<InputEvent>& event
   const std::optional<SDL_Point> at = MouseEventPosition(event);
   if (!at) return true;
   const bool ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
-  events_->translator.Translate(event, platform_->Locate(at->x, at->y), ctrl, events);
+  std::vector<InputEvent> translated;
+  events_->translator.Translate(event, platform_->Locate(at->x, at->y), ctrl, translated);
+  pending_.insert(pending_.end(), translated.begin(), translated.end());
   return true;
 }
 

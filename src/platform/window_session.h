@@ -1,46 +1,59 @@
-// A real window on the desktop: the picture, the sound, the mouse and the 33 ms clock, behind a
-// face with nothing of SDL in it, so the window loop needs only the game's own types.
+// A real window on the desktop: the picture, the sound, the mouse, the keys and the 33 ms clock,
+// behind a face with nothing of SDL in it, so the window loop needs only the game's own types.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/input_event.h"
 #include "platform/platform.h"
+#include "platform/sdl_platform.h"
 
 namespace mx {
 
-class SdlPlatform;
 class TickClock;
 
 class WindowSession {
  public:
-  // Starts SDL's video, opens the window (full screen unless `windowed`) and the sound (silent
-  // when there is no device). Without a display returns null with one line saying why.
-  static std::unique_ptr<WindowSession> Open(bool windowed, std::string& error);
+  // Starts SDL's video, opens the window as `config` says and the sound (silent when there is
+  // no device). Screenshots (F12) go into `screenshot_dir`. Without a display returns null with
+  // one line saying why.
+  static std::unique_ptr<WindowSession> Open(const DisplayConfig& config,
+                                             const std::string& screenshot_dir, std::string& error);
   ~WindowSession();  // the window goes before SDL itself
   WindowSession(const WindowSession&) = delete;
   WindowSession& operator=(const WindowSession&) = delete;
 
   Platform& platform();
 
-  // Waits until the next tick is due (the clock stands while the window has no focus or the
-  // timer is off), appending the input events that arrive meanwhile, in order, with tick 0.
-  // Returns false once the window has been closed.
-  bool WaitForTick(std::vector<InputEvent>& events);
+  // Waits until the next tick is due (the clock stands while the game is paused: P, or the
+  // window without focus, or the timer off), queueing the input events that arrive meanwhile,
+  // then appends the tick's batch from the queue's front (see input_batch.h), with tick 0.
+  // Returns false once the window has been closed (or SIGTERM / Ctrl+C came).
+  bool WaitForTick(std::vector<InputEvent>& batch);
 
  private:
   WindowSession();
   // False once the window has been closed.
-  bool Handle(const void* sdl_event, std::vector<InputEvent>& events);
+  bool Handle(const void* sdl_event);
+  bool HandleKey(const void* sdl_event);
+  bool Paused() const { return paused_ || !focused_; }
   bool Ticking() const;
+  // Shows the picture again, dimmed with "PAUSE" when paused.
+  void Show();
+  void SaveScreenshot();
 
   struct Events;
   std::unique_ptr<SdlPlatform> platform_;
   std::unique_ptr<TickClock> clock_;
   std::unique_ptr<Events> events_;
+  std::deque<InputEvent> pending_;
+  std::string screenshot_dir_;
   bool focused_ = false;
+  bool paused_ = false;
+  bool shown_paused_ = false;
 };
 
 }  // namespace mx

@@ -62,13 +62,19 @@ void UpdateCarriedStones(World& g) {
 }
 
 void StepStorageRows(World& g) {
+  // One exchange per press, however many frames it lasts: the row exchanged with stays done until
+  // the button is released or the pointer leaves that row.
+  if (!g.LeftDown || (g.ExchangedRow != 0 && !PointerOverRow(g, g.ExchangedRow))) {
+    g.ExchangedRow = 0;
+  }
   if (!g.LeftDown) return;
   for (int r = 1; r <= kStorageRows; ++r) {
     if (g.Storage[r][1] <= 0 || !PointerOverRow(g, r)) continue;
     if (g.Carried[1] == 0) {
       TakeRow(g, r);
-    } else {
+    } else if (g.ExchangedRow != r) {
       ExchangeRow(g, r);
+      g.ExchangedRow = r;
     }
   }
 }

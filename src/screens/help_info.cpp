@@ -37,7 +37,7 @@ constexpr TextLine kHelpLines[] = {
     {kSmallGreen, "DER HILFE-KNOPF: -ZEIGT DIESE HILFE AN"},
     {kSmallGreen, "                  (GRATULIERE, DEN HABEN SIE BEREITS GEFUNDEN)"},
     {kSmallGreen, "DER INFO -KNOPF: -ZEIGT INFORMATIONEN AN"},
-    {kSmallGreen, "DER SOUND-KNOPF: -R. MAUSTASTE: LAUTER,  L. MAUSTASTE: LEISER"},
+    {kSmallGreen, "DER SOUND-KNOPF: -R. MAUSTASTE: LEISER,  L. MAUSTASTE: LAUTER"},
     {kSmallGreen, "DER HELL.-KNOPF: -R. MAUSTASTE: DUNKLER, L. MAUSTASTE: HELLER"},
     {kSmallWhite, "DAS SPIELARTEN-MEN\xDC:"},
     {kSmallGreen, "...BEFINDET SICH RECHTS OBEN. WENN KEIN SPIEL L\xC4UFT, KLICKEN"},

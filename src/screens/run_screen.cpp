@@ -108,6 +108,14 @@ Effects ButtonAction(World& g, int code) {
   return effects;
 }
 
+void EscapeKey(World& g) {
+  if (g.ConfirmOpen) {
+    CloseConfirm(g);  // NEIN
+  } else {
+    AskBeforeExit(g);  // EXIT
+  }
+}
+
 void StartGame(World& g) {
   g.ScreenState = kGameScreen;
   g.GameRunning = true;

@@ -15,6 +15,9 @@ void RunScreen(World& g, FrameOut& out);
 // frame driver must carry out at once.
 Effects ButtonAction(World& g, int code);
 
+// The Esc key: what the EXIT button does, and on the exit confirmation what NEIN does.
+void EscapeKey(World& g);
+
 // START, after its new board: the game runs.
 void StartGame(World& g);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace mx {
@@ -95,12 +97,96 @@ TEST(Options, RejectsBadCommandLinesWithOneLine) {
       {{"--headless", "--frames", "1", "--dump", ""}, "--dump"},
       {{"--seed", "1", "--seed", "2"}, "--seed"},
       {{"--headless", "--headless", "--frames", "1"}, "--headless"},
+      {{"--scale", "0"}, "--scale"},
+      {{"--scale", "9"}, "9"},
+      {{"--scale", "two"}, "two"},
+      {{"--scaling", "blurry"}, "blurry"},
+      {{"--scaling"}, "--scaling"},
+      {{"--dir", ""}, "--dir"},
+      {{"--headless", "--frames", "1", "--scale", "2"}, "--scale"},
+      {{"--headless", "--frames", "1", "--scaling", "smooth"}, "--scaling"},
   };
   for (const BadLine& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
     ParsedOptions parsed = ParseOptions(c.args);
     EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << parsed.error;
     EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
+  }
+}
+
+TEST(Options, ReadsTheWindowAndPathOptions) {
+  const std::vector<std::string> play = {"--window", "--scale", "3",        "--scaling",
+                                         "smooth",   "--dir",   "/tmp/game"};
+  ParsedOptions parsed = ParseOptions(play);
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.options.window.windowed);
+  EXPECT_EQ(parsed.options.window.scale, 3);
+  EXPECT_EQ(parsed.options.window.scaling, Scaling::Smooth);
+  EXPECT_EQ(parsed.options.dir, "/tmp/game");
+  Options defaults = ParseOptions({}).options;
+  EXPECT_EQ(defaults.window.scale, 1);
+  EXPECT_EQ(defaults.window.scaling, Scaling::Sharp) << "sharp by default";
+  EXPECT_FALSE(defaults.dir);
+  const std::vector<std::string> headless = {"--headless", "--frames", "1", "--dir", "g"};
+  parsed = ParseOptions(headless);
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.mode, Mode::Headless);
+  EXPECT_EQ(parsed.options.dir, "g");
+  const std::vector<std::string> version = {"--window", "--version"};
+  EXPECT_EQ(ParseOptions(version).options.mode, Mode::Version);
+  EXPECT_TRUE(VersionText().starts_with("miralux3 "));
+}
+
+// The option table is what the parser knows and what --help lists: every entry is accepted,
+// every entry is in the usage text, and every option the usage names is in the table.
+TEST(Options, TableParserAndUsageAgree) {
+  const std::string usage = UsageText();
+  for (const OptionInfo& o : OptionTable()) {
+    SCOPED_TRACE(o.name);
+    EXPECT_NE(usage.find(std::string("  ") + o.name), std::string::npos);
+    std::vector<std::string> line;
+    if (o.mode == OptionInfo::For::Headless && std::string(o.name) != "--headless") {
+      line = {"--headless", "--frames", "1"};
+    }
+    if (std::string(o.name) == "--frames") line = {"--headless"};
+    if (std::string(o.name) == "--headless") line = {"--frames", "1"};
+    line.push_back(o.name);
+    if (*o.value) {
+      const std::string name = o.name;
+      line.push_back(name == "--scaling"                                             ? "smooth"
+                     : (name == "--scale" || name == "--frames" || name == "--seed") ? "2"
+                                                                                     : "x");
+    }
+    const ParsedOptions parsed = ParseOptions(line);
+    EXPECT_EQ(parsed.error, "") << testing::PrintToString(line);
+  }
+  std::istringstream words(usage);
+  std::string word;
+  while (words >> word) {
+    if (!word.starts_with("--")) continue;
+    while (!word.empty() && !std::isalnum(static_cast<unsigned char>(word.back()))) word.pop_back();
+    const size_t bar = word.find('|');
+    if (bar != std::string::npos) word.resize(bar);
+    bool known = false;
+    for (const OptionInfo& o : OptionTable()) known = known || word == o.name;
+    EXPECT_TRUE(known) << word;
+  }
+}
+
+// The key table is listed in --help and in the README.
+TEST(Options, KeyTableIsListedInUsageAndReadme) {
+  std::ifstream in(std::string(MX_SOURCE_DIR) + "/README.md");
+  std::stringstream readme;
+  readme << in.rdbuf();
+  const std::string usage = UsageText();
+  ASSERT_GE(KeyTable().size(), 4u);
+  for (const KeyInfo& k : KeyTable()) {
+    SCOPED_TRACE(k.key);
+    EXPECT_NE(usage.find(k.key), std::string::npos);
+    EXPECT_NE(readme.str().find(k.key), std::string::npos);
+  }
+  for (const OptionInfo& o : OptionTable()) {
+    EXPECT_NE(readme.str().find(o.name), std::string::npos) << o.name << " in the README";
   }
 }
 

@@ -36,6 +36,8 @@ std::string Describe(const InputEvent& e) {
       return "up " + button + (e.ctrl ? " ctrl" : "");
     case InputEvent::Kind::Click:
       return "click";
+    case InputEvent::Kind::Escape:
+      return "escape";
   }
   return "?";
 }

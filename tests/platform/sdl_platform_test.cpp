@@ -66,7 +66,7 @@ TEST_F(SdlPlatformTest, WindowIsCalledMiraluxAndIsTheBackBufferSize) {
   EXPECT_EQ(platform_->BackBuffer().height(), 600);
 }
 
-TEST_F(SdlPlatformTest, PointerIsInDrawingAreaPixelsAndPulledOffTheBars) {
+TEST_F(SdlPlatformTest, PointerIsInPicturePixelsAndOutsideOnTheBars) {
   Open(true);
   Resize(1000, 600);  // same height: a bar of 100 pixels left and right
   struct Case {
@@ -78,8 +78,8 @@ TEST_F(SdlPlatformTest, PointerIsInDrawingAreaPixelsAndPulledOffTheBars) {
       {100, 0, 0, 0, true},        // top-left corner of the picture
       {550, 300, 450, 300, true},  // unscaled inside the picture
       {899, 599, 799, 599, true},  // bottom-right corner of the picture
-      {50, 300, 0, 300, true},     // on the left bar
-      {960, 10, 799, 10, true},    // on the right bar
+      {50, 300, 0, 300, false},    // on the left bar: outside the picture, no click
+      {960, 10, 799, 10, false},   // on the right bar
       {-30, 300, 0, 300, false},   // a captured pointer beyond the window
       {500, 700, 400, 599, false},
   };
@@ -137,6 +137,35 @@ TEST_F(SdlPlatformTest, FlipShowsTheBackBufferBetweenBlackBars) {
   EXPECT_PRED2(Near, ShownAt(window, 500, 300), 0xFF00FFu);  // picture
   EXPECT_PRED2(Near, ShownAt(window, 100, 0), 0x00FF00u);
   EXPECT_PRED2(Near, ShownAt(window, 899, 599), 0xFFFFFFu);
+}
+
+TEST_F(SdlPlatformTest, WindowIsResizableAndScaled) {
+  DisplayConfig config;
+  config.windowed = true;
+  config.scale = 2;
+  std::string error;
+  platform_ = SdlPlatform::Open(config, error);
+  ASSERT_NE(platform_, nullptr) << error;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(platform_->window(), &w, &h);
+  EXPECT_EQ(w, 1600);
+  EXPECT_EQ(h, 1200);
+  EXPECT_NE(SDL_GetWindowFlags(platform_->window()) & SDL_WINDOW_RESIZABLE, 0u);
+}
+
+TEST_F(SdlPlatformTest, PauseDimsTheShownPictureButNotTheBackBuffer) {
+  Open(true);
+  platform_->BackBuffer().Fill(MatchColour(255, 255, 255));
+  platform_->Flip();
+  const Surface before = platform_->BackBuffer();
+  platform_->Present(true);
+  SDL_Window* window = platform_->window();
+  const uint32_t corner = ShownAt(window, 5, 5);
+  EXPECT_LT(corner & 0xFF, 0x80u) << "dimmed";
+  EXPECT_GT(ShownAt(window, 258, 300), 0xC0C0C0u) << "the P of PAUSE";
+  EXPECT_EQ(platform_->BackBuffer().pixels(), before.pixels());
+  platform_->Present(false);
+  EXPECT_PRED2(Near, ShownAt(window, 5, 5), 0xFFFFFFu);
 }
 
 TEST_F(SdlPlatformTest, FullScreenTakesTheDesktopsOwnSize) {

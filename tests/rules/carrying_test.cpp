@@ -102,8 +102,10 @@ TEST(Carrying, HeldButtonOverAFullRowTakesIt) {
   }
 }
 
-TEST(Carrying, HeldButtonOverAFullRowExchangesInEveryFrame) {
-  for (int frames : {1, 2, 3}) {
+// One exchange per press: an exchange in every frame would make the outcome hang on whether the
+// press lasted an odd or even number of frames.
+TEST(Carrying, HeldButtonOverAFullRowExchangesOncePerPress) {
+  for (int frames = 1; frames <= 6; ++frames) {
     SCOPED_TRACE(::testing::Message() << frames << " frames held");
     PlayFixture f(3);
     f.FillRow(4, 1, 2, 3);
@@ -112,9 +114,10 @@ TEST(Carrying, HeldButtonOverAFullRowExchangesInEveryFrame) {
     const auto row = f.g->Storage[4];
     const auto stack = f.g->Carried;
     f.Frames(frames);
-    const bool swapped = frames % 2 == 1;
-    EXPECT_EQ(f.g->Carried, swapped ? row : stack);
-    EXPECT_EQ(f.g->Storage[4], swapped ? stack : row);
+    f.Pointer(240, 120, false);
+    f.Frames(2);
+    EXPECT_EQ(f.g->Carried, row);
+    EXPECT_EQ(f.g->Storage[4], stack);
     EXPECT_EQ(f.g->RowCountdown[4], 0) << "an exchanged row stays full";
     const ObjectTable& o = f.g->Objects;
     for (int k = 1; k <= 3; ++k) {
@@ -126,6 +129,41 @@ TEST(Carrying, HeldButtonOverAFullRowExchangesInEveryFrame) {
       EXPECT_EQ(o.PosY[f.g->Carried[k]], 120 - 26 * (3 - k)) << "carried under the pointer";
     }
   }
+}
+
+TEST(Carrying, ANewPressExchangesAgain) {
+  PlayFixture f(3);
+  f.FillRow(4, 1, 2, 3);
+  f.Pointer(240, 120, true);
+  f.Carry(4, 5, 6);
+  const auto stack = f.g->Carried;
+  f.Frames(3);
+  f.Pointer(240, 120, false);
+  f.Frame();
+  f.Pointer(240, 120, true);
+  f.Frames(4);
+  EXPECT_EQ(f.g->Carried, stack) << "exchanged once by each of the two presses";
+}
+
+TEST(Carrying, LeavingTheRowAndComingBackExchangesAgain) {
+  PlayFixture f(3);
+  f.FillRow(4, 1, 2, 3);
+  f.FillRow(5, 7, 8, 9);
+  f.Pointer(240, 120, true);
+  f.Carry(4, 5, 6);
+  const auto stack = f.g->Carried;
+  const auto row4 = f.g->Storage[4];
+  f.Frames(2);
+  EXPECT_EQ(f.g->Carried, row4);
+  f.Pointer(600, 300, true);  // away, still held
+  f.Frame();
+  f.Pointer(240, 120, true);  // back over row 4
+  f.Frames(3);
+  EXPECT_EQ(f.g->Carried, stack) << "the second visit exchanged once more";
+  const auto row5 = f.g->Storage[5];
+  f.Pointer(270, 120, true);  // straight over the neighbouring full row
+  f.Frames(3);
+  EXPECT_EQ(f.g->Carried, row5);
 }
 
 TEST(Carrying, ReleasingOverEmptySpaceKeepsTheStack) {

@@ -2,11 +2,14 @@
 //   miralux3-assets RES_DIR
 // and, to look at them all on one picture:
 //   miralux3-assets --contact-sheet OUT.png
+// and the desktop icon in the hicolor sizes:
+//   miralux3-assets --icons DIR
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "assetgen/contact_sheet.h"
+#include "assetgen/icon.h"
 #include "assetgen/pictures.h"
 #include "assetgen/png_out.h"
 
@@ -27,6 +30,11 @@ int main(int argc, char** argv) {
     if (argc < 3) return Fail("missing output file");
     if (!mx::assetgen::WritePng(mx::assetgen::DrawContactSheet(), argv[2], error))
       return Fail(error);
+    return 0;
+  }
+  if (first == "--icons") {
+    if (argc < 3) return Fail("missing icon folder");
+    if (!mx::assetgen::WriteIcons(argv[2], error)) return Fail(error);
     return 0;
   }
   if (!mx::assetgen::WriteAllPictures(argv[1], error)) return Fail(error);

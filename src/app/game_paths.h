@@ -1,0 +1,46 @@
+// Where a run finds its pictures and keeps its winners file and screenshots.
+//
+//   --dir DIR           DIR/res and DIR/vodid.dat (as a headless run in DIR would)
+//   headless            res/ and vodid.dat in the working directory (the headless contract)
+//   playing             res/ beside the executable, else share/miralux3/res under the install
+//                       prefix; vodid.dat in $XDG_DATA_HOME/miralux3/ (~/.local/share/miralux3/)
+//   screenshots         $XDG_PICTURES_DIR/miralux3, else ~/Pictures/miralux3, else the data folder
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace mx {
+
+// What the paths are worked out from, so tests can give their own.
+struct PathInputs {
+  std::optional<std::string> dir;          // --dir
+  std::string executable_dir;              // the folder the running program lies in
+  std::string install_data_dir;            // share/miralux3 under the install prefix
+  std::map<std::string, std::string> env;  // HOME, XDG_DATA_HOME, XDG_PICTURES_DIR
+};
+
+struct GamePaths {
+  std::string resource_dir;
+  std::string score_file;
+  std::string screenshot_dir;
+  // An older winners file in the working directory, to copy into the data folder once; empty
+  // for none.
+  std::string legacy_score_file;
+};
+
+// The paths of a windowed run.
+GamePaths PlayPaths(const PathInputs& in);
+// The paths of a headless run: the working directory, or --dir.
+GamePaths HeadlessPaths(const std::optional<std::string>& dir);
+
+// The inputs of this process: its executable's folder, the install prefix it was built for and
+// the environment.
+PathInputs ProcessPathInputs(const std::optional<std::string>& dir);
+
+// Makes the winners file's folder, and copies `legacy_score_file` there when the data folder has
+// none yet; returns the line to tell the player, or an empty string.
+std::string PrepareScoreFile(const GamePaths& paths);
+
+}  // namespace mx

@@ -1,0 +1,47 @@
+#include "platform/viewport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mx {
+
+ViewRect FitPicture(int out_w, int out_h, Scaling scaling, int picture_w, int picture_h) {
+  ViewRect view;
+  if (out_w <= 0 || out_h <= 0) return view;
+  const int whole = std::min(out_w / picture_w, out_h / picture_h);
+  if (scaling == Scaling::Sharp && whole >= 1) {
+    view.w = picture_w * whole;
+    view.h = picture_h * whole;
+  } else {
+    // The aspect kept: the side that fills decides, the other is rounded.
+    if (int64_t(out_w) * picture_h <= int64_t(out_h) * picture_w) {
+      view.w = out_w;
+      view.h = int(std::lround(double(out_w) * picture_h / picture_w));
+    } else {
+      view.h = out_h;
+      view.w = int(std::lround(double(out_h) * picture_w / picture_h));
+    }
+    view.w = std::clamp(view.w, 1, out_w);
+    view.h = std::clamp(view.h, 1, out_h);
+  }
+  view.x = (out_w - view.w) / 2;
+  view.y = (out_h - view.h) / 2;
+  return view;
+}
+
+PointerSpot MapPointer(int x, int y, int win_w, int win_h, int out_w, int out_h,
+                       const ViewRect& view, int picture_w, int picture_h) {
+  PointerSpot spot;
+  if (win_w <= 0 || win_h <= 0 || view.w <= 0 || view.h <= 0) return spot;
+  // Window coordinates to drawing pixels (the pointer's pixel centre), then to picture pixels.
+  const double px = (x + 0.5) * out_w / win_w;
+  const double py = (y + 0.5) * out_h / win_h;
+  const int lx = int(std::floor((px - view.x) * picture_w / view.w));
+  const int ly = int(std::floor((py - view.y) * picture_h / view.h));
+  spot.in_window = lx >= 0 && ly >= 0 && lx < picture_w && ly < picture_h;
+  spot.x = std::clamp(lx, 0, picture_w - 1);
+  spot.y = std::clamp(ly, 0, picture_h - 1);
+  return spot;
+}
+
+}  // namespace mx

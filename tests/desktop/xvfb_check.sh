@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# The game in a real X window, driven like a person's mouse: Xvfb with openbox, xdotool.
+# Each run records its input (--record); the recording is replayed headless with a trace, and the
+# screen changes in the trace prove what the clicks did. Exits 77 (skipped) with a clear line
+# where Xvfb, openbox or xdotool is missing.
+# Usage: xvfb_check.sh GAME_BINARY SOURCE_DIR [BUILD_DIR]
+set -uo pipefail
+game="$(realpath "$1")"
+src="$(realpath "$2")"
+build="$(realpath "${3:-$(dirname "$game")}")"
+for tool in Xvfb openbox xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs Xvfb, openbox, xdotool)"
+    exit 77
+  fi
+done
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+display_num=$((90 + RANDOM % 100))
+start_x() {  # WIDTH HEIGHT
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  pids=()
+  sleep 0.3
+  Xvfb ":$display_num" -screen 0 "${1}x${2}x24" -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  export DISPLAY=":$display_num"
+  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 0.5
+}
+
+export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_PICTURES_DIR="$work/pictures"
+export SDL_AUDIODRIVER=dummy
+mkdir -p "$HOME"
+
+# Starts the game with ARGS, waits for its window and the loading tick; sets gpid and wid.
+launch() {
+  "$game" --seed 1 --record "$work/rec.txt" "$@" >"$work/out.txt" 2>"$work/err.txt" &
+  gpid=$!
+  wid="$(xdotool search --sync --name '^MIRALUX3$' | head -1)"
+  sleep 2
+}
+# Ends the game as a window manager would; checks the exit status.
+close() {
+  xdotool windowclose "$wid" 2>/dev/null || xdotool windowkill "$wid"
+  local status=0
+  wait "$gpid" || status=$?
+  [ "$status" -eq 0 ] || fail "$1: exit status $status after windowclose ($(head -3 "$work/err.txt"))"
+}
+# How often the screen changed in a headless replay of the recording.
+screen_changes() {
+  local last frames
+  last="$(tail -1 "$work/rec.txt" | cut -d' ' -f1)"
+  frames=$((last + 5))
+  (cd "$build" && "$game" --headless --frames "$frames" --input "$work/rec.txt" \
+    --trace "$work/trace.jsonl" >/dev/null 2>&1)
+  # The first change is the loading tick's, from the start screen to the board.
+  grep -o '"ScreenState":[0-9]*' "$work/trace.jsonl" | uniq | tail -n +3 | wc -l
+}
+# N clicks alternating HILFE and SPIEL at picture coordinates scaled by F, offset by (OX, OY).
+click_buttons() {  # N F OX OY
+  for i in $(seq "$1"); do
+    if [ $((i % 2)) -eq 1 ]; then x=253; else x=155; fi
+    xdotool mousemove --window "$wid" $(($3 + x * $2)) $(($4 + 27 * $2)) click 1
+    sleep 0.15
+  done
+}
+shot() { import -window root "$work/$1.png" 2>/dev/null || xwd -root -silent >"$work/$1.xwd" 2>/dev/null; }
+
+start_x 1280 720
+
+# 20 quick clicks at scale 1, then F12 and windowclose.
+launch --window
+click_buttons 20 1 0 0
+xdotool key --window "$wid" F12
+sleep 0.4
+close "scale 1"
+n="$(screen_changes)"
+[ "$n" -eq 20 ] || fail "scale 1: 20 clicks on HILFE/SPIEL changed the screen $n times"
+ls "$XDG_PICTURES_DIR"/miralux3/*.png >/dev/null 2>&1 || fail "F12 wrote no PNG"
+grep -q "screenshot saved" "$work/out.txt" || fail "F12 did not say where the screenshot went"
+
+# A click followed at once by a move still chooses where it was.
+launch --window
+for i in $(seq 10); do
+  if [ $((i % 2)) -eq 1 ]; then x=253; else x=155; fi
+  xdotool mousemove --window "$wid" "$x" 27 click 1 mousemove --window "$wid" 400 300
+  sleep 0.15
+done
+close "click then move"
+n="$(screen_changes)"
+[ "$n" -eq 10 ] || fail "click then move: 10 clicks changed the screen $n times"
+
+# Scale 2 needs a screen larger than 1600 x 1200.
+start_x 2000 1400
+# Scale 2, then a resize to 1000 x 700 (sharp: scale 1 with bars of 100 and 50).
+launch --window --scale 2
+click_buttons 4 2 0 0
+xdotool windowsize "$wid" 1000 700
+sleep 0.5
+click_buttons 4 1 100 50
+close "scale 2 and resize"
+n="$(screen_changes)"
+[ "$n" -eq 8 ] || fail "scale 2 / 1000x700: 8 clicks changed the screen $n times"
+
+start_x 1280 720
+# Alt+Enter twice comes back to the window of the same size.
+launch --window
+before="$(xdotool getwindowgeometry "$wid" | grep Geometry)"
+xdotool key --window "$wid" alt+Return
+sleep 0.6
+full="$(xdotool getwindowgeometry "$wid" | grep Geometry)"
+xdotool key --window "$wid" alt+Return
+sleep 0.6
+after="$(xdotool getwindowgeometry "$wid" | grep Geometry)"
+close "alt+enter"
+[ "$full" != "$before" ] || fail "Alt+Enter did not change the window ($before)"
+[ "$after" = "$before" ] || fail "Alt+Enter twice: $before became $after"
+
+# Full screen at 1280 x 720 and 1920 x 1080 (sharp: scale 1, centred).
+for size in "1280 720" "1920 1080"; do
+  set -- $size
+  start_x "$1" "$2"
+  launch
+  click_buttons 6 1 $((($1 - 800) / 2)) $((($2 - 600) / 2))
+  close "full screen $1x$2"
+  n="$(screen_changes)"
+  [ "$n" -eq 6 ] || fail "full screen $1x$2: 6 clicks changed the screen $n times"
+done
+
+# With no sound device, at most one line about sound.
+start_x 1280 720
+SDL_AUDIODRIVER=alsa AUDIODEV=nonexistent launch --window
+close "no sound"
+lines="$(grep -c . "$work/err.txt")"
+[ "$lines" -le 1 ] || fail "stderr has $lines lines: $(cat "$work/err.txt")"
+
+# SIGTERM ends the game with 0 and a complete recording.
+launch --window
+click_buttons 2 1 0 0
+kill -TERM "$gpid"
+status=0
+wait "$gpid" || status=$?
+[ "$status" -eq 0 ] || fail "SIGTERM: exit status $status"
+n="$(screen_changes)"
+[ "$n" -eq 2 ] || fail "SIGTERM: the recording holds $n screen changes, not 2"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all window checks passed"
