@@ -175,8 +175,11 @@ void WindowSession::SaveScreenshot() {
   std::filesystem::create_directories(screenshot_dir_, ec);
   std::filesystem::path path;
   for (int n = 1;; ++n) {
-    path = std::filesystem::path(screenshot_dir_) /
-           ("miralux3_" + std::string(stamp) + (n > 1 ? "_" + std::to_string(n) : "") + ".png");
+    std::string name = "miralux3_";
+    name.append(stamp);
+    if (n > 1) name.append("_").append(std::to_string(n));
+    name.append(".png");
+    path = std::filesystem::path(screenshot_dir_) / name;
     if (!std::filesystem::exists(path, ec)) break;
   }
   std::string error;
