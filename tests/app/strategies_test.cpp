@@ -52,6 +52,8 @@ std::string EventFault(const World& g, const std::vector<InputEvent>& events) {
           return "click without its press and release";
         }
         break;
+      case InputEvent::Kind::Escape:
+        return "a key, not the mouse";
     }
   }
   return "";
