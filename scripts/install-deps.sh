@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev nlohmann-json3-dev)
 if [ "${1:-}" != "--game" ]; then
   packages+=(
-    clang-format libgtest-dev libgmock-dev libbenchmark-dev
+    clang-format clang-tidy cppcheck clang libclang-rt-14-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool openbox desktop-file-utils appstream
   )
 fi

@@ -9,6 +9,7 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMIRALUX_TESTS=ON -DMIRALUX_BENCH=ON -DMIRALUX_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+bash scripts/static-checks.sh build
 
 # -O1 keeps the sanitizers exact and runs the long played games several times faster than -O0.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \

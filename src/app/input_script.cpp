@@ -154,7 +154,8 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
     std::string reason = ParseContentLine(words, !seen_content, out);
     seen_content = true;
     if (!reason.empty()) {
-      error = name + ":" + std::to_string(line_number) + ": " + reason;
+      error = name;
+      error.append(":").append(std::to_string(line_number)).append(": ").append(reason);
       return false;
     }
   }
