@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/masked_copy.h"
+
 namespace mx {
 
 namespace {
@@ -12,12 +14,27 @@ bool Inside(const Rect& r, int width, int height) {
 
 }  // namespace
 
-bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect) {
+CopyPath BestCopyPath(bool have_runs) {
+  static const bool masked = CpuHasMaskedCopy();
+  if (masked) return CopyPath::kMaskedRows;
+  return have_runs ? CopyPath::kRuns : CopyPath::kPerPixel;
+}
+
+bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
+                const OpaqueRuns* runs) {
   const int w = src_rect.right - src_rect.left;
   const int h = src_rect.bottom - src_rect.top;
   if (w <= 0 || h <= 0) return false;
   if (!Inside(src_rect, src.width(), src.height())) return false;
   if (!Inside({x, y, x + w, y + h}, dst.width(), dst.height())) return false;
+  if (path == CopyPath::kMaskedRows) {
+    CopyMaskedRows(dst, x, y, src, src_rect);
+    return true;
+  }
+  if (path == CopyPath::kRuns && runs != nullptr && runs->Fit(src)) {
+    CopyRuns(dst, x, y, src, *runs, src_rect);
+    return true;
+  }
   const uint16_t key = src.transparent();
   for (int row = 0; row < h; ++row) {
     const uint16_t* from = src.row(src_rect.top + row) + src_rect.left;
@@ -26,6 +43,12 @@ bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_re
     for (int i = 0; i < w; ++i) to[i] = from[i] == key ? to[i] : from[i];
   }
   return true;
+}
+
+bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
+              const OpaqueRuns* runs) {
+  const bool have_runs = runs != nullptr && runs->Fit(src);
+  return FastCopyBy(BestCopyPath(have_runs), dst, x, y, src, src_rect, runs);
 }
 
 bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
