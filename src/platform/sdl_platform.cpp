@@ -1,6 +1,7 @@
 #include "platform/sdl_platform.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace mx {
 
@@ -16,6 +17,16 @@ SDL_Window* CreateFullScreenWindow() {
                           SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
 }
 
+// Without a graphics device, GL is drawn by the processor at many times the memory and start-up
+// time of SDL's own software renderer; one 800 x 600 picture a frame needs no more. A renderer
+// asked for by name in the environment is left alone.
+void PreferSoftwareWithoutGpu() {
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return;
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/dri", ec)) return;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(bool windowed, std::string& error) {
@@ -29,6 +40,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(bool windowed, std::string& error
   }
   // Smooth scaling, since the desktop is rarely a whole multiple of 800 x 600.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  PreferSoftwareWithoutGpu();
   p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
   if (!p->renderer_ || SDL_RenderSetLogicalSize(p->renderer_, kWidth, kHeight) != 0) {
     error = SDL_GetError();
