@@ -90,6 +90,22 @@ void OurCopies(benchmark::State& state, CopyPath path) {
   }
   state.SetItemsProcessed(state.iterations() * 3340);
 }
+// As the game copies: the path chosen for each copy by its width and the processor.
+void BM_OurCopiesChosen(benchmark::State& state) {
+  const BusyFrame& f = Frame();
+  if (!f.loaded) state.SkipWithError("the generated pictures are missing");
+  Surface back(800, 600);
+  for (auto _ : state) {
+    back.Fill(kBlack565);
+    for (const Sheet& s : f.sheets) {
+      for (const Copy& c : s.copies) FastCopy(back, c.x, c.y, *s.picture, c.src, s.runs);
+    }
+    benchmark::DoNotOptimize(back.pixels().data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 3340);
+}
+BENCHMARK(BM_OurCopiesChosen)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, per_pixel, CopyPath::kPerPixel)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, runs, CopyPath::kRuns)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, masked_rows, CopyPath::kMaskedRows)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "display/depth_sort.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -7,32 +8,36 @@ namespace mx {
 
 namespace {
 
-constexpr int32_t kDone = 1 << 20;  // above every depth: a place already settled
+// A depth and a place in one number: the smaller number is the smaller depth, and of equal
+// depths the place further left, which is the first smallest the selection sort's scan keeps.
+// Comparing one integer keeps the tree free of hard-to-predict jumps.
+constexpr int kPlaceBits = 11;
+static_assert(kMaxSorted < (1 << kPlaceBits));
+constexpr int32_t kDone = INT32_MAX;  // a place already settled
 
-// Winner of each match: the smaller key, and of equal keys the place further left, which is the
-// first smallest the selection sort's scan would keep.
+int32_t Entry(int16_t depth, int place) {
+  return (int32_t(depth) + 32768) << kPlaceBits | place;
+}
+
+// A tournament over places 1..count: every inner node holds the smaller of its two children.
 struct Tournament {
   int leaves = 1;
-  std::array<int32_t, kMaxSorted + 1> key;     // by place, from 1
-  std::array<int16_t, 2 * kMaxSorted> winner;  // heap order, leaves from `leaves`
+  std::array<int32_t, 2 * kMaxSorted> node;
 
-  int Better(int a, int b) const { return key[b] < key[a] || (key[b] == key[a] && b < a) ? b : a; }
-
-  void Build(const int16_t* k, int count) {
+  void Build(const int16_t* key, int count) {
     while (leaves < count) leaves *= 2;
-    key[0] = kDone;
-    for (int p = 1; p <= count; ++p) key[p] = k[p];
-    for (int i = 0; i < leaves; ++i) winner[leaves + i] = int16_t(i < count ? i + 1 : 0);
-    for (int n = leaves - 1; n >= 1; --n)
-      winner[n] = int16_t(Better(winner[2 * n], winner[2 * n + 1]));
+    for (int i = 0; i < leaves; ++i)
+      node[leaves + i] = i < count ? Entry(key[i + 1], i + 1) : kDone;
+    for (int n = leaves - 1; n >= 1; --n) node[n] = std::min(node[2 * n], node[2 * n + 1]);
   }
 
-  void Set(int place, int32_t value) {
-    key[place] = value;
-    for (int n = (leaves + place - 1) / 2; n >= 1; n /= 2) {
-      winner[n] = int16_t(Better(winner[2 * n], winner[2 * n + 1]));
-    }
+  void Set(int place, int32_t entry) {
+    int n = leaves + place - 1;
+    node[n] = entry;
+    for (n /= 2; n >= 1; n /= 2) node[n] = std::min(node[2 * n], node[2 * n + 1]);
   }
+
+  int Winner() const { return node[1] & ((1 << kPlaceBits) - 1); }
 };
 
 }  // namespace
@@ -42,10 +47,10 @@ void SortByDepth(int16_t* slot, int16_t* key, int count) {
   Tournament t;
   t.Build(key, count);
   for (int j = 1; j <= count; ++j) {
-    const int smallest = t.winner[1];
+    const int smallest = t.Winner();
     std::swap(slot[j], slot[smallest]);
     std::swap(key[j], key[smallest]);
-    if (smallest != j) t.Set(smallest, key[smallest]);
+    if (smallest != j) t.Set(smallest, Entry(key[smallest], smallest));
     t.Set(j, kDone);
   }
 }

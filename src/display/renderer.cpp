@@ -86,16 +86,49 @@ void DrawObject(const World& g, const Assets& assets, Surface& target, int s, do
   }
 }
 
+// Which tile covers each 20 x 20 cell of the screen, row by row.
+struct TileGrid {
+  static constexpr int kColumns = 40, kRows = 30;
+  std::array<int16_t, kColumns * kRows> tile{};
+};
+
+// False unless every tile lies on a cell of the screen's 20-pixel grid (offset by 10) and no
+// two share one.
+bool PlaceOnGrid(const World& g, int drawn, TileGrid& grid) {
+  for (int n = 1; n <= drawn; ++n) {
+    const FloorTile& t = g.FloorTiles[n];
+    const int cx = (t.X - 10) / kTileSize, cy = (t.Y - 10) / kTileSize;
+    if (t.X < 10 || t.Y < 10 || (t.X - 10) % kTileSize != 0 || (t.Y - 10) % kTileSize != 0 ||
+        cx >= TileGrid::kColumns || cy >= TileGrid::kRows) {
+      return false;
+    }
+    int16_t& cell = grid.tile[size_t(cy) * TileGrid::kColumns + cx];
+    if (cell != 0) return false;
+    cell = int16_t(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
   const int drawn = g.FloorTilesDrawn < kMaxFloorTiles ? g.FloorTilesDrawn : kMaxFloorTiles;
-  for (int n = 1; n <= drawn; ++n) {
+  auto draw = [&](int n) {
     const FloorTile& tile = g.FloorTiles[n];
     const int light = out.TileLight[n];
     const Rect cell{light * kTileSize, tile.Kind * kTileSize, light * kTileSize + kTileSize,
                     tile.Kind * kTileSize + kTileSize};
     FastCopy(target, tile.X, tile.Y, assets.FloorBitmap, cell, &assets.FloorRuns);
+  };
+  TileGrid grid;
+  if (!PlaceOnGrid(g, drawn, grid)) {
+    for (int n = 1; n <= drawn; ++n) draw(n);
+    return;
+  }
+  // Tiles on the grid, each cell once, never overlap, so any order paints the same; row by row
+  // the lines being written stay in the cache.
+  for (int16_t n : grid.tile) {
+    if (n > 0) draw(n);
   }
 }
 

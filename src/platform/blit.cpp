@@ -14,8 +14,11 @@ bool Inside(const Rect& r, int width, int height) {
 
 }  // namespace
 
-CopyPath BestCopyPath(bool have_runs) {
+CopyPath BestCopyPath(bool have_runs, int width) {
   static const bool masked = CpuHasMaskedCopy();
+  // Wide pictures (the frame, the floor) have long runs and wide holes: whole moves of what
+  // is opaque beat any per-pixel test. Narrow ones are a few vectors a row.
+  if (have_runs && width >= kWideCopy) return CopyPath::kRuns;
   if (masked) return CopyPath::kMaskedRows;
   return have_runs ? CopyPath::kRuns : CopyPath::kPerPixel;
 }
@@ -48,7 +51,8 @@ bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, c
 bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
               const OpaqueRuns* runs) {
   const bool have_runs = runs != nullptr && runs->Fit(src);
-  return FastCopyBy(BestCopyPath(have_runs), dst, x, y, src, src_rect, runs);
+  return FastCopyBy(BestCopyPath(have_runs, src_rect.right - src_rect.left), dst, x, y, src,
+                    src_rect, runs);
 }
 
 bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,

@@ -13,8 +13,9 @@ enum class CopyPath {
   kMaskedRows,  // 512-bit masked rows, where the processor has them
 };
 
-// The fastest path this processor has, given prepared runs or not.
-CopyPath BestCopyPath(bool have_runs);
+// The fastest path this processor has for a copy this wide, given prepared runs or not.
+constexpr int kWideCopy = 64;
+CopyPath BestCopyPath(bool have_runs, int width = 0);
 
 // Copies `src_rect` of `src` to (x, y) of `dst`, leaving out `src`'s transparent colour.
 // Refuses (draws nothing, returns false) unless the destination lies wholly on `dst` and the

@@ -2,6 +2,8 @@
 
 #include <immintrin.h>
 
+#include <cstdint>
+
 namespace mx {
 
 bool CpuHasMaskedCopy() {
@@ -14,14 +16,21 @@ __attribute__((target("avx512f,avx512bw"))) void CopyMaskedRows(Surface& dst, in
                                                                 const Rect& src_rect) {
   const int w = src_rect.right - src_rect.left;
   const __m512i key = _mm512_set1_epi16(short(src.transparent()));
+  const uint16_t* src_end = src.pixels().data() + src.pixels().size();
   for (int row = src_rect.top; row < src_rect.bottom; ++row) {
     const uint16_t* from = src.row(row) + src_rect.left;
     uint16_t* to = dst.row(y + row - src_rect.top) + x;
-    // Lanes past the row's end are masked off: neither read nor written.
-    for (int i = 0; i < w; i += 32) {
+    // A wide row's first step reaches the next 64-byte boundary of the destination, so that the
+    // later stores never split a cache line; a narrow row is one step wherever it lies. Lanes
+    // past the row's end are neither read nor written.
+    int step = w <= 32 ? 32 : 32 - int((reinterpret_cast<uintptr_t>(to) >> 1) & 31);
+    for (int i = 0; i < w; i += step, step = 32) {
       const int left_over = w - i;
-      const __mmask32 lanes = left_over >= 32 ? ~__mmask32(0) : (__mmask32(1) << left_over) - 1;
-      const __m512i p = _mm512_maskz_loadu_epi16(lanes, from + i);
+      const int n = left_over < step ? left_over : step;
+      const __mmask32 lanes = n >= 32 ? ~__mmask32(0) : (__mmask32(1) << n) - 1;
+      // A whole load where the picture goes on past the lanes is cheaper than a masked one.
+      const __m512i p = from + i + 32 <= src_end ? _mm512_loadu_si512(from + i)
+                                                 : _mm512_maskz_loadu_epi16(lanes, from + i);
       const __mmask32 opaque = _mm512_mask_cmpneq_epi16_mask(lanes, p, key);
       _mm512_mask_storeu_epi16(to + i, opaque, p);
     }

@@ -5,6 +5,28 @@
 
 namespace mx {
 
+namespace {
+
+// Runs are mostly short: fixed-size moves, the last one overlapping, instead of a call each.
+inline void CopyPixels(uint16_t* to, const uint16_t* from, int n) {
+  if (n >= 64) {
+    std::memcpy(to, from, size_t(n) * sizeof(uint16_t));
+  } else if (n >= 8) {
+    for (int i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 16);
+    std::memcpy(to + n - 8, from + n - 8, 16);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 4, from + n - 4, 8);
+  } else if (n >= 2) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 2, from + n - 2, 4);
+  } else if (n == 1) {
+    to[0] = from[0];
+  }
+}
+
+}  // namespace
+
 OpaqueRuns FindOpaqueRuns(const Surface& s) {
   OpaqueRuns runs;
   runs.width = s.width();
@@ -44,7 +66,7 @@ void CopyRuns(Surface& dst, int x, int y, const Surface& src, const OpaqueRuns& 
       const int b = std::max<int>(begins[e - ends], left);
       if (b >= right) break;
       const int n = std::min<int>(*e, right) - b;
-      std::memcpy(to + b, from + b, size_t(n) * sizeof(uint16_t));
+      CopyPixels(to + b, from + b, n);
     }
   }
 }

@@ -25,12 +25,15 @@ void PreferSoftwareWithoutGpu() {
   std::error_code ec;
   if (std::filesystem::exists("/dev/dri", ec)) return;
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Else the window's own picture would be made through GL after all.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(bool windowed, std::string& error) {
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+  PreferSoftwareWithoutGpu();
   p->window_ = windowed ? SDL_CreateWindow("MIRALUX3", SDL_WINDOWPOS_CENTERED,
                                            SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0)
                         : CreateFullScreenWindow();
@@ -40,7 +43,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(bool windowed, std::string& error
   }
   // Smooth scaling, since the desktop is rarely a whole multiple of 800 x 600.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  PreferSoftwareWithoutGpu();
   p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
   if (!p->renderer_ || SDL_RenderSetLogicalSize(p->renderer_, kWidth, kHeight) != 0) {
     error = SDL_GetError();
