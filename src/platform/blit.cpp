@@ -1,5 +1,7 @@
 #include "platform/blit.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 
 #include "platform/masked_copy.h"
@@ -10,6 +12,44 @@ namespace {
 
 bool Inside(const Rect& r, int width, int height) {
   return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
+}
+
+// A select of eight pixels: the source where it is not the key, else what lies there.
+inline __m128i Keyed(__m128i p, __m128i d, __m128i key) {
+  const __m128i hole = _mm_cmpeq_epi16(p, key);
+  return _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, p));
+}
+
+// The per-pixel test in vectors every x86-64 processor has. A row's last vector may overlap the
+// one before: the select gives the same pixels twice over.
+void CopyKeyedSse2(Surface& dst, int x, int y, const Surface& src, const Rect& r) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  const uint16_t k = src.transparent();
+  const __m128i key = _mm_set1_epi16(short(k));
+  const uint16_t* from = src.row(r.top) + r.left;
+  uint16_t* to = dst.row(y) + x;
+  for (int row = 0; row < h; ++row, from += src.width(), to += dst.width()) {
+    if (w >= 8) {
+      auto step = [&](int i) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), Keyed(p, d, key));
+      };
+      int i = 0;
+      for (; i + 8 <= w; i += 8) step(i);
+      if (i < w) step(w - 8);
+    } else if (w >= 4) {
+      auto step = [&](int i) {
+        const __m128i p = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(to + i));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to + i), Keyed(p, d, key));
+      };
+      step(0);
+      if (w > 4) step(w - 4);
+    } else {
+      for (int i = 0; i < w; ++i) to[i] = from[i] == k ? to[i] : from[i];
+    }
+  }
 }
 
 }  // namespace
@@ -38,13 +78,7 @@ bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, c
     CopyRuns(dst, x, y, src, *runs, src_rect);
     return true;
   }
-  const uint16_t key = src.transparent();
-  for (int row = 0; row < h; ++row) {
-    const uint16_t* from = src.row(src_rect.top + row) + src_rect.left;
-    uint16_t* to = dst.row(y + row) + x;
-    // Written as a select rather than a skipped store, so the compiler can do whole vectors.
-    for (int i = 0; i < w; ++i) to[i] = from[i] == key ? to[i] : from[i];
-  }
+  CopyKeyedSse2(dst, x, y, src, src_rect);
   return true;
 }
 
