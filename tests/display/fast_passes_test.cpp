@@ -94,6 +94,43 @@ TEST(FastPasses, RunsOfAnotherPictureAreNotUsed) {
   EXPECT_EQ(got.pixels(), expected.pixels());
 }
 
+// The plain additive draw: channel by channel, rounded, saturating.
+void PlainAdd(Surface& dst, const Rect& d, const Surface& src, const Rect& r, bool skip,
+              int strength) {
+  const int scale = std::min(strength, 255);
+  for (int y = std::max(d.top, 0); y < std::min(d.bottom, dst.height()); ++y) {
+    for (int x = std::max(d.left, 0); x < std::min(d.right, dst.width()); ++x) {
+      const int p = src.at(r.left + x - d.left, r.top + y - d.top), q = dst.at(x, y);
+      if (skip && p == src.transparent()) continue;
+      const int red = std::min((q >> 11) + ((p >> 11) * scale + 127) / 255, 31);
+      const int green = std::min(((q >> 5) & 63) + (((p >> 5) & 63) * scale + 127) / 255, 63);
+      const int blue = std::min((q & 31) + ((p & 31) * scale + 127) / 255, 31);
+      dst.row(y)[x] = uint16_t(red << 11 | green << 5 | blue);
+    }
+  }
+}
+
+TEST(FastPasses, AdditiveDrawAddsWhatThePlainSumAdds) {
+  std::mt19937 random(41);
+  std::uniform_int_distribution<int> colour(0, 0xFFFF), size(1, 40), place(-45, 125);
+  for (int strength : {1, 64, 128, 254, 255, 300}) {
+    for (bool skip : {false, true}) {
+      const Surface src = BlobPicture(50, 50, kMagenta565, random);
+      for (int n = 0; n < 60; ++n) {
+        const int w = size(random), h = size(random), x = place(random), y = place(random);
+        const Rect d{x, y, x + w, y + h}, r{0, 0, w, h};
+        Surface expected(120, 120);
+        for (uint16_t& p : expected.pixels()) p = uint16_t(colour(random));
+        Surface got = expected;
+        const bool drawn = AdditiveDraw(got, d, src, r, skip, strength);
+        if (drawn) PlainAdd(expected, d, src, r, skip, strength);
+        ASSERT_EQ(got.pixels(), expected.pixels())
+            << w << " x " << h << " at " << x << "," << y << ", strength " << strength;
+      }
+    }
+  }
+}
+
 // The selection sort whose exchanges the fast sort must replay.
 void SelectionSort(std::vector<int16_t>& slot, std::vector<int16_t>& key) {
   const int n = int(slot.size()) - 1;
