@@ -1,12 +1,16 @@
-// One busy frame of copies onto the back buffer: our fast copy against SDL's colour-keyed blit,
-// and the additive glyphs of a bright text screen.
+// The copies of a busy frame onto the back buffer with the game's own generated pictures (840
+// floor tiles, 500 field marks of 28 x 26, 2000 glyphs of 7 x 7): our fast copy by each of its
+// paths against SDL's colour-keyed blit, plain and run-length encoded; and the additive glyphs
+// of a bright text screen.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "display/assets.h"
 #include "platform/blit.h"
 
 namespace mx {
@@ -17,23 +21,7 @@ struct Copy {
   Rect src;
 };
 
-// A sheet of cells, `transparent_share` of its pixels the transparent colour.
-Surface MakeSheet(int width, int height, uint16_t transparent, double transparent_share,
-                  std::mt19937& random) {
-  Surface s(width, height);
-  s.SetTransparent(transparent);
-  std::uniform_real_distribution<double> share(0.0, 1.0);
-  std::uniform_int_distribution<int> colour(1, 0xFFFE);
-  for (uint16_t& p : s.pixels()) {
-    p = transparent;
-    if (share(random) >= transparent_share) {
-      while (p == transparent) p = uint16_t(colour(random));
-    }
-  }
-  return s;
-}
-
-// `count` copies of cells of w x h from a sheet of `columns` x `rows` cells, at random places
+// `count` copies of w x h cells from a sheet of `columns` x `rows` cells, at random places
 // wholly on the 800 x 600 screen.
 std::vector<Copy> RandomCopies(int count, int w, int h, int columns, int rows,
                                std::mt19937& random) {
@@ -47,25 +35,36 @@ std::vector<Copy> RandomCopies(int count, int w, int h, int columns, int rows,
   return copies;
 }
 
+struct Sheet {
+  const Surface* picture;
+  const OpaqueRuns* runs;
+  std::vector<Copy> copies;
+};
+
 struct BusyFrame {
-  Surface floor, objects, glyphs;
-  std::vector<Copy> floor_copies, object_copies, glyph_copies;
+  Assets assets;
+  std::vector<Sheet> sheets;
+  bool loaded = false;
 
   BusyFrame() {
+    std::string error;
+    loaded = LoadAssets(assets, MX_BUILD_DIR "/res", error);
     std::mt19937 random(12345);
-    floor = MakeSheet(32 * 20, 14 * 20, kBlack565, 0.0, random);
-    objects = MakeSheet(10 * 28, 10 * 26, kBlack565, 0.3, random);
-    glyphs = MakeSheet(16 * 7, 6 * 7, kMagenta565, 0.5, random);
-    // 840 floor tiles: 40 x 21 tiles of 20 x 20, each a random light and kind.
-    std::uniform_int_distribution<int> light(1, 31), kind(1, 13);
-    for (int ty = 0; ty < 21; ++ty) {
-      for (int tx = 0; tx < 40; ++tx) {
-        const int l = light(random) * 20, k = kind(random) * 20;
-        floor_copies.push_back({tx * 20, ty * 20, {l, k, l + 20, k + 20}});
+    // 840 floor tiles: 30 x 28 tiles of 20 x 20 as the game lays them, each a random light.
+    Sheet floor{&assets.FloorBitmap, &assets.FloorRuns, {}};
+    std::uniform_int_distribution<int> light(1, 31);
+    const int kind = 7 * 20;
+    for (int i = 1; i <= 30; ++i) {
+      for (int j = 1; j <= 28; ++j) {
+        const int l = light(random) * 20;
+        floor.copies.push_back({20 * i + 10, 20 * j + 10, {l, kind, l + 20, kind + 20}});
       }
     }
-    object_copies = RandomCopies(500, 28, 26, 10, 10, random);
-    glyph_copies = RandomCopies(2000, 7, 7, 16, 6, random);
+    sheets.push_back(floor);
+    sheets.push_back({&assets.BitmapTable[4][1], &assets.BitmapRuns[4][1],
+                      RandomCopies(500, 28, 26, 1, 8, random)});
+    sheets.push_back(
+        {&assets.Fonts[1], &assets.FontRuns[1], RandomCopies(2000, 7, 7, 10, 6, random)});
   }
 };
 
@@ -74,23 +73,45 @@ const BusyFrame& Frame() {
   return frame;
 }
 
-void BM_BusyFrameFastCopy(benchmark::State& state) {
+void OurCopies(benchmark::State& state, CopyPath path) {
   const BusyFrame& f = Frame();
+  if (!f.loaded) state.SkipWithError("the generated pictures are missing");
+  if (path == CopyPath::kMaskedRows && BestCopyPath(false) != CopyPath::kMaskedRows) {
+    state.SkipWithError("this processor has no 512-bit masked rows");
+  }
   Surface back(800, 600);
   for (auto _ : state) {
     back.Fill(kBlack565);
-    for (const Copy& c : f.floor_copies) FastCopy(back, c.x, c.y, f.floor, c.src);
-    for (const Copy& c : f.object_copies) FastCopy(back, c.x, c.y, f.objects, c.src);
-    for (const Copy& c : f.glyph_copies) FastCopy(back, c.x, c.y, f.glyphs, c.src);
+    for (const Sheet& s : f.sheets) {
+      for (const Copy& c : s.copies) FastCopyBy(path, back, c.x, c.y, *s.picture, c.src, s.runs);
+    }
     benchmark::DoNotOptimize(back.pixels().data());
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * 3340);
 }
-BENCHMARK(BM_BusyFrameFastCopy)->Unit(benchmark::kMicrosecond);
+// As the game copies: the path chosen for each copy by its width and the processor.
+void BM_OurCopiesChosen(benchmark::State& state) {
+  const BusyFrame& f = Frame();
+  if (!f.loaded) state.SkipWithError("the generated pictures are missing");
+  Surface back(800, 600);
+  for (auto _ : state) {
+    back.Fill(kBlack565);
+    for (const Sheet& s : f.sheets) {
+      for (const Copy& c : s.copies) FastCopy(back, c.x, c.y, *s.picture, c.src, s.runs);
+    }
+    benchmark::DoNotOptimize(back.pixels().data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 3340);
+}
+BENCHMARK(BM_OurCopiesChosen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OurCopies, per_pixel, CopyPath::kPerPixel)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OurCopies, runs, CopyPath::kRuns)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OurCopies, masked_rows, CopyPath::kMaskedRows)->Unit(benchmark::kMicrosecond);
 
 // The same sheet as an SDL surface with its transparent colour as the colour key.
-SDL_Surface* ToSdl(const Surface& s) {
+SDL_Surface* ToSdl(const Surface& s, bool rle) {
   SDL_Surface* out =
       SDL_CreateRGBSurfaceWithFormat(0, s.width(), s.height(), 16, SDL_PIXELFORMAT_RGB565);
   for (int y = 0; y < s.height(); ++y) {
@@ -98,40 +119,42 @@ SDL_Surface* ToSdl(const Surface& s) {
     std::copy(s.row(y), s.row(y) + s.width(), row);
   }
   SDL_SetColorKey(out, SDL_TRUE, s.transparent());
+  if (rle) SDL_SetSurfaceRLE(out, 1);
   return out;
 }
 
-void SdlCopies(SDL_Surface* sheet, const std::vector<Copy>& copies, SDL_Surface* back) {
-  for (const Copy& c : copies) {
-    SDL_Rect src{c.src.left, c.src.top, c.src.right - c.src.left, c.src.bottom - c.src.top};
-    SDL_Rect dst{c.x, c.y, 0, 0};
-    SDL_BlitSurface(sheet, &src, back, &dst);
-  }
-}
-
-void BM_BusyFrameSdlColorKeyBlit(benchmark::State& state) {
+void SdlColourKeyBlit(benchmark::State& state, bool rle) {
   const BusyFrame& f = Frame();
-  SDL_Surface* floor = ToSdl(f.floor);
-  SDL_Surface* objects = ToSdl(f.objects);
-  SDL_Surface* glyphs = ToSdl(f.glyphs);
+  if (!f.loaded) state.SkipWithError("the generated pictures are missing");
+  std::vector<SDL_Surface*> sheets;
+  for (const Sheet& s : f.sheets) sheets.push_back(ToSdl(*s.picture, rle));
   SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
   for (auto _ : state) {
     SDL_FillRect(back, nullptr, 0);
-    SdlCopies(floor, f.floor_copies, back);
-    SdlCopies(objects, f.object_copies, back);
-    SdlCopies(glyphs, f.glyph_copies, back);
+    for (size_t k = 0; k < sheets.size(); ++k) {
+      for (const Copy& c : f.sheets[k].copies) {
+        SDL_Rect src{c.src.left, c.src.top, c.src.right - c.src.left, c.src.bottom - c.src.top};
+        SDL_Rect dst{c.x, c.y, 0, 0};
+        SDL_BlitSurface(sheets[k], &src, back, &dst);
+      }
+    }
     benchmark::DoNotOptimize(back->pixels);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * 3340);
-  for (SDL_Surface* s : {floor, objects, glyphs, back}) SDL_FreeSurface(s);
+  for (SDL_Surface* s : sheets) SDL_FreeSurface(s);
+  SDL_FreeSurface(back);
 }
-BENCHMARK(BM_BusyFrameSdlColorKeyBlit)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SdlColourKeyBlit, plain, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SdlColourKeyBlit, rle, true)->Unit(benchmark::kMicrosecond);
 
+// 2000 glyphs of 15 x 15 added at half strength: items are pixels.
 void BM_AdditiveGlyphs(benchmark::State& state) {
+  const BusyFrame& f = Frame();
+  if (!f.loaded) state.SkipWithError("the generated pictures are missing");
   std::mt19937 random(777);
-  const Surface font = MakeSheet(16 * 15, 6 * 15, kMagenta565, 0.5, random);
-  const std::vector<Copy> glyphs = RandomCopies(2000, 15, 15, 16, 6, random);
+  const std::vector<Copy> glyphs = RandomCopies(2000, 15, 15, 10, 8, random);
+  const Surface& font = f.assets.Fonts[2];
   Surface back(800, 600);
   for (auto _ : state) {
     back.Fill(kBlack565);
@@ -141,7 +164,7 @@ void BM_AdditiveGlyphs(benchmark::State& state) {
     benchmark::DoNotOptimize(back.pixels().data());
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * 2000);
+  state.SetItemsProcessed(state.iterations() * 2000 * 225);
 }
 BENCHMARK(BM_AdditiveGlyphs)->Unit(benchmark::kMicrosecond);
 

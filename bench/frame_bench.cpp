@@ -1,4 +1,7 @@
-// One frame of a busy scene, pass by pass: the lit floor, the objects, the text, and all three.
+// One busy frame, pass by pass, shaped like the game's busiest: 840 floor tiles under 50
+// lights, 500 field marks of 28 x 26 (three depths, some across the screen's edges), 2000
+// glyphs of 7 x 7, and the frame logic that puts them. Then the object and text passes at
+// other sizes, to see how they grow.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,63 +11,42 @@
 #include "display/assets.h"
 #include "display/floor.h"
 #include "display/object_step.h"
+#include "display/picture_groups.h"
 #include "display/renderer.h"
 #include "display/text_layer.h"
 
 namespace mx {
 namespace {
 
-// Blank pictures of the sizes the real ones have, for when the generated ones are missing.
-void UseBlankPictures(Assets& a) {
-  for (int kind : {1, 6, 7}) a.Fonts[kind] = Surface(70, 42);
-  for (int kind : {2, 4}) a.Fonts[kind] = Surface(150, 120);
-  a.Fonts[3] = Surface(300, 240);
-  a.FloorBitmap = Surface(640, 280);
-  a.BitmapTable[2][1] = Surface(800, 600);
-  a.BitmapTable[3][1] = Surface(64, 864);
-  a.BitmapTable[4][1] = Surface(28, 208);
-  a.BitmapTable[4][2] = Surface(27, 54);
-  a.BitmapTable[4][3] = Surface(27, 150);
-  a.BitmapTable[8][1] = Surface(450, 2100);
-  for (auto& font : a.Fonts) font.SetTransparent(kMagenta565);
-  for (auto& group : a.BitmapTable) {
-    for (auto& bitmap : group) bitmap.Fill(MatchColour(90, 120, 200));
-  }
-  a.FloorBitmap.Fill(MatchColour(40, 40, 40));
-  for (auto& font : a.Fonts) font.Fill(MatchColour(200, 255, 200));
-}
-
-void PlaceObjects(World& g, FrameOut& out) {
-  struct Piece {
-    int16_t group, index, depth;
-  };
-  constexpr Piece kPieces[] = {{4, 1, 90}, {4, 2, 80}, {4, 3, 85}, {8, 1, 104}};
-  for (int s = 1; s <= 500; ++s) {
-    const Piece& p = kPieces[s % 4];
-    ObjectTable& o = g.Objects;
+void PlaceObjects(World& g, FrameOut& out, int count) {
+  constexpr int16_t kDepths[] = {80, 85, 90};
+  ObjectTable& o = g.Objects;
+  for (int s = 1; s <= count; ++s) {
     o.InUse[s] = 1;
-    o.BitmapGroup[s] = p.group;
-    o.BitmapIndex[s] = p.index;
-    o.Depth[s] = p.depth;
-    o.Variant[s] = int16_t(g.Random.Between(1, 6));
-    o.State[s] = int16_t(p.group == 8 ? g.Random.Between(1, 20) : g.Random.Between(1, 2));
-    // A few lie across the edges, as stones and explosions do near the frame.
-    o.PosX[s] = int16_t(g.Random.Between(-20, 820));
-    o.PosY[s] = int16_t(g.Random.Between(-20, 620));
+    o.BitmapGroup[s] = 4;
+    o.BitmapIndex[s] = kCellPicture;
+    o.Depth[s] = kDepths[g.Random.Between(0, 2)];
+    o.Variant[s] = int16_t(g.Random.Between(1, 8));
+    o.State[s] = 1;
+    o.PosX[s] = int16_t(g.Random.Between(-10, 810));
+    o.PosY[s] = int16_t(g.Random.Between(-10, 610));
   }
   StepObjects(g, out, nullptr);
 }
 
-void PutTexts(World& g, FrameOut& out) {
-  constexpr int kKinds[] = {1, 6, 7, 2, 3, 4};
-  const std::string line = "PUNKTE 12345 SPIEL";  // 18 characters
-  int glyphs = 0;
-  for (int n = 0; glyphs < 2000; ++n) {
-    const int kind = kKinds[n % 6];
-    const int brightness = (kind == 2 || kind == 4) && n % 2 == 0 ? 160 : 0;
-    const std::string text = line.substr(0, std::min<size_t>(line.size(), 2000 - glyphs));
-    PutText(out, g.Random.Between(0, 500), g.Random.Between(0, 560), kind, brightness, text);
-    glyphs += int(text.size());
+void PutTexts(World& g, FrameOut& out, int glyphs) {
+  constexpr int kKinds[] = {kSmallGreen, kSmallDarkGreen, kSmallWhite};
+  const std::string line = "PUNKTE 12345 SPIEL";
+  for (int n = 0, put = 0; put < glyphs; ++n) {
+    const std::string text = line.substr(0, std::min<size_t>(line.size(), glyphs - put));
+    PutText(out, g.Random.Between(0, 640), g.Random.Between(0, 590), kKinds[n % 3], 0, text);
+    put += int(text.size());
+  }
+}
+
+void AddLights(World& g, FrameOut& out) {
+  for (int k = 1; k <= kMaxLights; ++k) {
+    AddLight(g, out, g.Random.Between(0, 800), g.Random.Between(0, 600), 1.0);
   }
 }
 
@@ -72,78 +54,141 @@ struct Scene {
   std::unique_ptr<World> g = std::make_unique<World>();
   std::unique_ptr<FrameOut> frame_out = std::make_unique<FrameOut>();
   FrameOut& out = *frame_out;
-  Assets assets;
+  const Assets& assets;
   Surface screen{800, 600};
-  bool real_pictures = false;
 
-  Scene() {
-    std::string error;
-    real_pictures = LoadAssets(assets, MX_BUILD_DIR "/res", error);
-    if (!real_pictures) UseBlankPictures(assets);
+  Scene(const Assets& a, int objects, int glyphs) : assets(a) {
     g->Random.Seed(2024);
     g->Brightness = 25000;
     BuildFloorTiles(*g);
     g->FloorTilesDrawn = g->FloorTileCount;
-    for (int k = 1; k <= kMaxLights; ++k) {
-      AddLight(*g, out, g->Random.Between(0, 800), g->Random.Between(0, 600), 1.0);
-    }
-    PlaceObjects(*g, out);
-    PutTexts(*g, out);
-  }
-
-  void Label(benchmark::State& state) const {
-    state.SetLabel(real_pictures ? "generated pictures" : "blank pictures of the real sizes");
+    AddLights(*g, out);
+    PlaceObjects(*g, out, objects);
+    PutTexts(*g, out, glyphs);
+    LightFloor(*g, out);
   }
 };
 
-Scene& TheScene() {
-  static Scene scene;
+const Assets* ThePictures() {
+  static Assets assets;
+  static const bool loaded = [] {
+    std::string error;
+    return LoadAssets(assets, MX_BUILD_DIR "/res", error);
+  }();
+  return loaded ? &assets : nullptr;
+}
+
+Scene& BusyScene() {
+  static Scene scene(*ThePictures(), 500, 2000);
   return scene;
 }
 
-void BM_FloorPass(benchmark::State& state) {
-  Scene& s = TheScene();
+bool Ready(benchmark::State& state) {
+  if (ThePictures() != nullptr) return true;
+  state.SkipWithError("the generated pictures are missing");
+  return false;
+}
+
+void BM_BusyLight(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Scene& s = BusyScene();
   for (auto _ : state) {
     LightFloor(*s.g, s.out);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_BusyFloor(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Scene& s = BusyScene();
+  for (auto _ : state) {
     DrawFloor(*s.g, s.out, s.assets, s.screen);
     benchmark::ClobberMemory();
   }
-  s.Label(state);
 }
 
-void BM_ObjectPass(benchmark::State& state) {
-  Scene& s = TheScene();
+void BM_BusyObjects(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Scene& s = BusyScene();
   for (auto _ : state) {
     DrawObjects(*s.g, s.assets, s.screen);
     benchmark::ClobberMemory();
   }
-  s.Label(state);
 }
 
-void BM_TextPass(benchmark::State& state) {
-  Scene& s = TheScene();
+void BM_BusyText(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Scene& s = BusyScene();
   for (auto _ : state) {
     DrawTextLayer(s.out, s.assets, s.screen);
     benchmark::ClobberMemory();
   }
-  s.Label(state);
 }
 
-void BM_WholeFrame(benchmark::State& state) {
-  Scene& s = TheScene();
+// What the frame does before drawing: empties the layer, shines the lights, puts the texts
+// and steps the objects (on a world of its own, so the drawn scene stays as it is).
+void FrameLogic(World& g, FrameOut& out) {
+  ClearTextLayer(out);
+  out.LightCount = 0;
+  AddLights(g, out);
+  PutTexts(g, out, 2000);
+  StepObjects(g, out, nullptr);
+}
+
+void BM_BusyFrameLogic(benchmark::State& state) {
+  if (!Ready(state)) return;
+  auto g = std::make_unique<World>(*BusyScene().g);
+  auto out = std::make_unique<FrameOut>();
   for (auto _ : state) {
-    s.screen.Fill(kBlack565);
-    LightFloor(*s.g, s.out);
-    RenderFrame(*s.g, s.out, s.assets, s.screen);
+    FrameLogic(*g, *out);
     benchmark::ClobberMemory();
   }
-  s.Label(state);
 }
 
-BENCHMARK(BM_FloorPass)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ObjectPass)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TextPass)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMicrosecond);
+// All of it, the back buffer's black fill included.
+void BM_BusyWholeFrame(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Scene& s = BusyScene();
+  auto g = std::make_unique<World>(*s.g);
+  auto out = std::make_unique<FrameOut>();
+  for (auto _ : state) {
+    s.screen.Fill(kBlack565);
+    FrameLogic(*g, *out);
+    LightFloor(*g, *out);
+    RenderFrame(*g, *out, s.assets, s.screen);
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(BM_BusyLight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyObjects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyFrameLogic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyWholeFrame)->Unit(benchmark::kMicrosecond);
+
+// The object pass by the number of objects (the table holds 900).
+void BM_ObjectPass(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Scene s(*ThePictures(), int(state.range(0)), 0);
+  for (auto _ : state) {
+    DrawObjects(*s.g, s.assets, s.screen);
+    benchmark::ClobberMemory();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ObjectPass)->Arg(100)->Arg(500)->Arg(900)->Unit(benchmark::kMicrosecond);
+
+void BM_TextPass(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Scene s(*ThePictures(), 0, int(state.range(0)));
+  for (auto _ : state) {
+    DrawTextLayer(s.out, s.assets, s.screen);
+    benchmark::ClobberMemory();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TextPass)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mx

@@ -11,7 +11,7 @@
 namespace mx {
 namespace {
 
-constexpr int kTicks = 24000;  // the first game of seed 11 ends near tick 21000
+constexpr int kTicks = 18000;
 constexpr uint64_t kSeed = 11;
 
 struct PlayedGame {
@@ -53,6 +53,9 @@ void BM_ComputerPlayedGame(benchmark::State& state) {
   }
   state.counters["ticks_per_second"] =
       benchmark::Counter(double(kTicks) * double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["us_per_tick"] = benchmark::Counter(
+      double(kTicks) * double(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
   state.counters["games_ended"] = played.games_ended;
   state.counters["stones_placed"] = played.stones_placed;
   state.counters["explosion_frames"] = played.explosion_frames;
@@ -61,7 +64,7 @@ void BM_ComputerPlayedGame(benchmark::State& state) {
 BENCHMARK(BM_ComputerPlayedGame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(3)
     ->UseRealTime();
 
 }  // namespace

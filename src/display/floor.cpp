@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "display/tile_light.h"
+
 namespace mx {
 
 namespace {
@@ -64,7 +66,35 @@ void ComputeTileLight(const World& g, FrameOut& out, int n) {
 
 void LightFloor(const World& g, FrameOut& out) {
   const int drawn = g.FloorTilesDrawn < kMaxFloorTiles ? g.FloorTilesDrawn : kMaxFloorTiles;
-  for (int n = 1; n <= drawn; ++n) ComputeTileLight(g, out, n);
+  const int lights = out.LightCount < kMaxLights ? out.LightCount : kMaxLights;
+  double light_x[kMaxLights], light_y[kMaxLights], intensity[kMaxLights];
+  // Past the last light that can take light away, a sum only grows.
+  int stop_from = 0;
+  for (int k = 0; k < lights; ++k) {
+    const LightSource& light = out.LightList[k + 1];
+    light_x[k] = light.X;
+    light_y[k] = light.Y;
+    intensity[k] = light.Intensity;
+    if (light.Intensity < 0.0) stop_from = k + 1;
+  }
+  // A sum this high is the brightest level whatever follows.
+  constexpr double kEnough = kBrightest + 10 + 1;
+  for (int n = 1; n <= drawn; n += kTileBlock) {
+    double tile_x[kTileBlock], tile_y[kTileBlock], sums[kTileBlock];
+    for (int t = 0; t < kTileBlock; ++t) {
+      const FloorTile& tile = g.FloorTiles[n + t <= drawn ? n + t : drawn];
+      tile_x[t] = tile.X;
+      tile_y[t] = tile.Y;
+    }
+    SumTileLights(tile_x, tile_y, light_x, light_y, intensity, lights, stop_from, kEnough, sums);
+    for (int t = 0; t < kTileBlock && n + t <= drawn; ++t) {
+      // Whole numbers far below 2^53: the double sum is exact.
+      double level = sums[t] - 10;
+      level = level < kDarkest ? kDarkest : level;
+      level = level > kBrightest ? kBrightest : level;
+      out.TileLight[n + t] = static_cast<int32_t>(level);
+    }
+  }
 }
 
 void AddLight(const World& g, FrameOut& out, int x, int y, double factor) {

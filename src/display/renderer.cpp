@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <utility>
 
+#include "display/depth_sort.h"
 #include "display/floor.h"
 #include "display/screen_states.h"
 #include "display/text_layer.h"
@@ -24,6 +24,7 @@ bool ShowsTextOverTheBoard(int screen_state) {
 
 // Slots to draw this frame with their keys; lives on the stack, nothing is allocated per frame.
 struct VisibleList {
+  static_assert(kSlotCount <= kMaxSorted);
   std::array<int16_t, kSlotCount + 1> slot;
   std::array<int16_t, kSlotCount + 1> key;
   int count = 0;
@@ -42,19 +43,6 @@ void ListVisible(const World& g, VisibleList& list) {
   }
 }
 
-// Selection sort: equal depths come out in the order its exchanges leave them, which is part of
-// how the scene looks, so no other sort will do.
-void SortByDepth(VisibleList& list) {
-  for (int j = 1; j <= list.count; ++j) {
-    int smallest = j;
-    for (int i = j + 1; i <= list.count; ++i) {
-      if (list.key[i] < list.key[smallest]) smallest = i;
-    }
-    std::swap(list.slot[j], list.slot[smallest]);
-    std::swap(list.key[j], list.key[smallest]);
-  }
-}
-
 const Surface* BitmapOf(const Assets& assets, int group, int index) {
   const auto& table = assets.BitmapTable;
   if (group < 0 || group >= int(table.size()) || index < 0 || index >= int(table[0].size())) {
@@ -70,6 +58,7 @@ void DrawObject(const World& g, const Assets& assets, Surface& target, int s, do
   const ObjectTable& o = g.Objects;
   const Surface* bitmap = BitmapOf(assets, o.BitmapGroup[s], o.BitmapIndex[s]);
   if (bitmap == nullptr) return;
+  const OpaqueRuns* runs = &assets.BitmapRuns[o.BitmapGroup[s]][o.BitmapIndex[s]];
   const int left = RoundHalfEven(o.PosX[s] - o.HalfWidth[s] + shake);
   const int top = o.PosY[s] - o.HalfHeight[s];
   const int w = o.Width[s];
@@ -81,38 +70,72 @@ void DrawObject(const World& g, const Assets& assets, Surface& target, int s, do
     return;
   }
   const Rect src{o.SrcLeft[s], o.SrcTop[s], o.SrcRight[s], o.SrcBottom[s]};
-  if (left >= 0 && left + w <= sw) FastCopy(target, left, top, *bitmap, src);
+  if (left >= 0 && left + w <= sw) FastCopy(target, left, top, *bitmap, src, runs);
   if (left < 0) {
-    FastCopy(target, 0, top, *bitmap, {src.left - left, src.top, src.right, src.bottom});
+    FastCopy(target, 0, top, *bitmap, {src.left - left, src.top, src.right, src.bottom}, runs);
   }
   if (left + w > sw) {
     FastCopy(target, left, top, *bitmap,
-             {src.left, src.top, src.right - (left + w - sw), src.bottom});
+             {src.left, src.top, src.right - (left + w - sw), src.bottom}, runs);
   }
-  if (top < 0) FastCopy(target, left, 0, *bitmap, {src.left, src.top - top, src.right, src.bottom});
+  if (top < 0)
+    FastCopy(target, left, 0, *bitmap, {src.left, src.top - top, src.right, src.bottom}, runs);
   if (top + h > sh) {
     FastCopy(target, left, top, *bitmap,
-             {src.left, src.top, src.right, src.bottom - (top + h - sh)});
+             {src.left, src.top, src.right, src.bottom - (top + h - sh)}, runs);
   }
+}
+
+// Which tile covers each 20 x 20 cell of the screen, row by row.
+struct TileGrid {
+  static constexpr int kColumns = 40, kRows = 30;
+  std::array<int16_t, kColumns * kRows> tile{};
+};
+
+// False unless every tile lies on a cell of the screen's 20-pixel grid (offset by 10) and no
+// two share one.
+bool PlaceOnGrid(const World& g, int drawn, TileGrid& grid) {
+  for (int n = 1; n <= drawn; ++n) {
+    const FloorTile& t = g.FloorTiles[n];
+    const int cx = (t.X - 10) / kTileSize, cy = (t.Y - 10) / kTileSize;
+    if (t.X < 10 || t.Y < 10 || (t.X - 10) % kTileSize != 0 || (t.Y - 10) % kTileSize != 0 ||
+        cx >= TileGrid::kColumns || cy >= TileGrid::kRows) {
+      return false;
+    }
+    int16_t& cell = grid.tile[size_t(cy) * TileGrid::kColumns + cx];
+    if (cell != 0) return false;
+    cell = int16_t(n);
+  }
+  return true;
 }
 
 }  // namespace
 
 void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
   const int drawn = g.FloorTilesDrawn < kMaxFloorTiles ? g.FloorTilesDrawn : kMaxFloorTiles;
-  for (int n = 1; n <= drawn; ++n) {
+  auto draw = [&](int n) {
     const FloorTile& tile = g.FloorTiles[n];
     const int light = out.TileLight[n];
     const Rect cell{light * kTileSize, tile.Kind * kTileSize, light * kTileSize + kTileSize,
                     tile.Kind * kTileSize + kTileSize};
-    FastCopy(target, tile.X, tile.Y, assets.FloorBitmap, cell);
+    FastCopy(target, tile.X, tile.Y, assets.FloorBitmap, cell, &assets.FloorRuns);
+  };
+  TileGrid grid;
+  if (!PlaceOnGrid(g, drawn, grid)) {
+    for (int n = 1; n <= drawn; ++n) draw(n);
+    return;
+  }
+  // Tiles on the grid, each cell once, never overlap, so any order paints the same; row by row
+  // the lines being written stay in the cache.
+  for (int16_t n : grid.tile) {
+    if (n > 0) draw(n);
   }
 }
 
 void DrawObjects(const World& g, const Assets& assets, Surface& target) {
   VisibleList list;
   ListVisible(g, list);
-  SortByDepth(list);
+  SortByDepth(list.slot.data(), list.key.data(), list.count);
   // Only objects are shaken, and only sideways.
   const double shake = std::cos(g.ShakePhase) * g.ShakeCountdown;
   for (int n = 1; n <= list.count; ++n) DrawObject(g, assets, target, list.slot[n], shake);

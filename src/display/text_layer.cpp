@@ -28,7 +28,7 @@ void DrawCell(const TextLayer& t, const Assets& assets, Surface& target, int c) 
   const int y = t.CellY[c];
   const int bright = font.additive ? t.CellBright[c] : 0;
   if (bright == 0) {
-    FastCopy(target, x, y, bitmap, source);
+    FastCopy(target, x, y, bitmap, source, &assets.FontRuns[kind]);
   } else if (bright > 0) {
     AdditiveDraw(target, {x, y, x + z, y + z}, bitmap, source, true, bright);
   }
@@ -82,7 +82,9 @@ void ClearTextLayer(FrameOut& out) {
 }
 
 void DrawTextLayer(const FrameOut& out, const Assets& assets, Surface& target) {
-  for (int c = 1; c <= kTextCells; ++c) {
+  // Only PutText fills cells, and only up to TextCount; ClearTextLayer empties the rest.
+  const int filled = out.Text.TextCount < kTextCells ? out.Text.TextCount : kTextCells;
+  for (int c = 1; c <= filled; ++c) {
     if (out.Text.CellGlyph[c] == -1) continue;
     DrawCell(out.Text, assets, target, c);
   }

@@ -1,14 +1,31 @@
 // The two drawing operations a frame makes thousands of times: tight loops over RGB565 rows.
 #pragma once
 
+#include "platform/opaque_runs.h"
 #include "platform/surface.h"
 
 namespace mx {
 
+// How a colour-keyed copy is done: every path writes exactly the same pixels.
+enum class CopyPath {
+  kPerPixel,    // the key test on every pixel
+  kRuns,        // the picture's prepared opaque runs (any processor)
+  kMaskedRows,  // 512-bit masked rows, where the processor has them
+};
+
+// The fastest path this processor has for a copy this wide, given prepared runs or not.
+constexpr int kWideCopy = 64;
+CopyPath BestCopyPath(bool have_runs, int width = 0);
+
 // Copies `src_rect` of `src` to (x, y) of `dst`, leaving out `src`'s transparent colour.
 // Refuses (draws nothing, returns false) unless the destination lies wholly on `dst` and the
 // source rectangle wholly in `src`; an empty rectangle draws nothing.
-bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect);
+// `runs`, when given and found on `src`, may be used instead of testing each pixel.
+bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
+              const OpaqueRuns* runs = nullptr);
+// The same by a chosen path (kRuns needs `runs` that fit `src`, kMaskedRows the processor).
+bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
+                const OpaqueRuns* runs);
 
 // Adds `src_rect` of `src` onto `dst_rect` of `dst`, channel by channel, saturating, scaled by
 // strength/255 (255 and above unscaled). Transparent pixels are left out when asked. The

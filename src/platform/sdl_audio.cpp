@@ -48,7 +48,9 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
     return nullptr;
   }
   audio->started_ = true;
-  SoundWaves();  // made now rather than at the first cue
+  // Made beside the window's first ticks rather than at the first cue or before the first
+  // frame; a cue played before they are done waits for them.
+  audio->synthesis_ = std::thread([] { SoundWaves(); });
   SDL_AudioSpec want{};
   want.freq = 44100;
   want.format = AUDIO_S16SYS;
@@ -68,6 +70,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
 }
 
 SdlAudio::~SdlAudio() {
+  if (synthesis_.joinable()) synthesis_.join();
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/audio_mixer.h"
 #include "platform/wave_player.h"
@@ -29,6 +30,7 @@ class SdlAudio : public WavePlayer {
   SdlAudio() = default;
   static void Fill(void* self, Uint8* stream, int length);
 
+  std::thread synthesis_;
   bool started_ = false;
   SDL_AudioDeviceID device_ = 0;
   std::unique_ptr<AudioMixer> mixer_;

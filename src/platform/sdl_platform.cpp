@@ -1,6 +1,7 @@
 #include "platform/sdl_platform.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace mx {
 
@@ -29,10 +30,23 @@ constexpr const char* kPauseGlyphs[7] = {
     "#     #   #  ###   ###  #####",  //
 };
 
+// Without a graphics device, GL is drawn by the processor at many times the memory and start-up
+// time of SDL's own software renderer; one 800 x 600 picture a frame needs no more. A renderer
+// asked for by name in the environment is left alone.
+void PreferSoftwareWithoutGpu() {
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return;
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/dri", ec)) return;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Else the window's own picture would be made through GL after all.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(const DisplayConfig& config, std::string& error) {
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+  PreferSoftwareWithoutGpu();
   p->config_ = config;
   p->config_.scale = std::max(1, config.scale);
   p->window_ = config.windowed ? SDL_CreateWindow("MIRALUX3", SDL_WINDOWPOS_CENTERED,
