@@ -10,28 +10,9 @@
 #include "app/frame_driver.h"
 #include "display/screen_states.h"
 #include "platform/platform.h"
-#include "rules/console.h"
 #include "soak/world_checks.h"
 
-namespace {
-
 using namespace mx;
-
-// A click on a button over three ticks: there, down, up.
-struct Click {
-  int x = 0, y = 0, step = 0;  // step 0: no click pending
-};
-
-void Deliver(World& g, InputEvent::Kind kind, int x, int y) {
-  InputEvent e;
-  e.tick = g.FrameCount;
-  e.kind = kind;
-  e.x = x;
-  e.y = y;
-  DeliverInputEvent(g, e);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -48,33 +29,20 @@ int main(int argc, char** argv) {
   FrameDriver driver(*run, scores, messages);
   World& g = run->world;
   WorldWatch watch;
-  Click click;
+  // The computer player chooses each next game type in the menu and confirms every entry itself.
+  std::unique_ptr<ComputerPlayer> player = MakeComputerPlayer("greedy");
   int games = 0, type_changes = 0;
   bool was_running = false;
   for (long long t = 0; t < ticks; ++t) {
     const bool running = g.GameRunning && !g.GameOver;
     if (was_running && !running) ++games;
+    if (was_running != running && !running) {
+      player->ChooseGameType(games % kGameTypes + 1);
+      ++type_changes;
+    }
     was_running = running;
-    if (click.step == 0 && g.FrameCount > kLoadingTick) {
-      // Between games: every other time a new game type first; on the entry screen: ENTER.
-      if (g.ScreenState == kEntryScreen) {
-        click = {ButtonOf(kEnterButton).x, ButtonOf(kEnterButton).y, 1};
-      } else if (!running && g.ScreenState == kGameScreen && games % 2 == 1 &&
-                 type_changes < games) {
-        click = {ButtonOf(kSpielButton).x, ButtonOf(kSpielButton).y, 1};
-        ++type_changes;
-      }
-    }
-    if (click.step > 0) {
-      if (click.step == 1) Deliver(g, InputEvent::Kind::Up, 0, 0);
-      if (click.step == 1) Deliver(g, InputEvent::Kind::Move, click.x, click.y);
-      if (click.step == 2) Deliver(g, InputEvent::Kind::Down, 0, 0);
-      if (click.step == 3) Deliver(g, InputEvent::Kind::Up, 0, 0);
-      click.step = click.step == 3 ? 0 : click.step + 1;
-    } else {
-      for (const InputEvent& e : ComputerPlayerEvents(g)) DeliverInputEvent(g, e);
-      g.ShrinkTimer = 0;  // the storage hurries, so game follows game
-    }
+    for (const InputEvent& e : player->Events(g)) DeliverInputEvent(g, e);
+    g.ShrinkTimer = 0;  // the storage hurries, so game follows game
     const TickResult result = driver.Tick(platform);
     if (!result.ok) {
       std::fprintf(stderr, "soak: tick %lld: %s\n", t, result.error.c_str());
