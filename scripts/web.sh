@@ -27,6 +27,8 @@ need() {
 bash scripts/install-deps.sh
 # emcc's optimizer needs acorn; dpkg-dev unpacks the SDL2 source package.
 need emscripten node-acorn dpkg-dev python3
+# Debian's node finds its packages by itself; another node on the PATH needs to be told where.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 # The source entries mirror the archive the machine already installs from.
 add_source_entries() {

@@ -45,13 +45,15 @@ struct Game {
 
 Game* game = nullptr;
 
+constexpr const char* kReplayScoreFile = "/tmp/vodid.dat";
+
 void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores) {
   game->driver.reset();
   game->run = std::make_unique<GameRun>();
   game->run->settings.ResourceDir = "/res";
-  game->run->settings.ScoreFilePath = std::string(kBrowserSaveDir) + "/vodid.dat";
-  game->run->settings.Seed = seed;
   game->scores = std::move(scores);
+  game->run->settings.ScoreFilePath = game->scores->Name();
+  game->run->settings.Seed = seed;
   game->driver = std::make_unique<FrameDriver>(*game->run, *game->scores, game->messages);
   game->told_first_picture = false;
   game->over = false;
@@ -145,8 +147,8 @@ EMSCRIPTEN_KEEPALIVE const char* mx_play(const char* seed, int storage_ok) {
 }
 
 // Replays an input script from the start, as the headless runner does: ticks 0 to frames - 1,
-// the script's seed, winners in memory. `fast` runs the ticks back to back now, without picture
-// or sound, and shows the last one; otherwise they run at the game's pace on the page.
+// the script's seed, winners in /tmp/vodid.dat. `fast` runs the ticks back to back now, without
+// picture or sound, and shows the last one; otherwise they run at the game's pace on the page.
 // Returns what went wrong, empty if nothing did.
 EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int fast) {
   using namespace mx;
@@ -155,7 +157,11 @@ EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int
   if (!ParseInputScript(text ? text : "", "script", replay.script, error)) return Answer(error);
   if (frames < 0) return Answer("frames: must be 0 or more");
   replay.frames = frames;
-  NewRun(replay.script.seed ? *replay.script.seed : 0, std::make_unique<MemoryScoreStore>());
+  // A fresh winners file of its own, as the headless runner starts in a fresh folder; kept in
+  // memory only, so a replay never touches the player's table.
+  std::remove(kReplayScoreFile);
+  NewRun(replay.script.seed ? *replay.script.seed : 0,
+         std::make_unique<ScoreFileStore>(kReplayScoreFile));
   game->replay = std::move(replay);
   if (!fast) return Answer("");
   Replay& r = *game->replay;
