@@ -7,6 +7,7 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import urllib.request
@@ -60,6 +61,12 @@ class Browser:
         self.console = []
         self.call("Runtime.enable")
         self.call("Page.enable")
+        self.resize(width, height)
+
+    def resize(self, width, height):
+        """The page's viewport in CSS pixels, one device pixel each."""
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=1, mobile=False)
 
     def close(self):
         if getattr(self, "ws", None):
@@ -73,6 +80,8 @@ class Browser:
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def _event(self, message):
+        if message.get("method") == "Runtime.exceptionThrown":
+            print("exception", json.dumps(message["params"])[:600], file=sys.stderr)
         if message.get("method") == "Runtime.consoleAPICalled":
             args = message["params"]["args"]
             self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
