@@ -2,13 +2,18 @@
 # Builds the game for the browser and serves it on http://127.0.0.1:8000/.
 #   scripts/web.sh           install what is missing, build, serve (Ctrl+C stops)
 #   scripts/web.sh --build   install what is missing and build only; the page is in build-web/www
+#   scripts/web.sh --test    build, then drive the page in headless Chromium (the test command
+#                            runs this; exit status 77 means skipped, with the reason printed)
 # SDL2 for the web is built once from Debian's own source package into a cache outside the
 # clone, keyed by its version (about ten minutes); later builds take only the game's sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
-serve=1
-[ "${1:-}" = "--build" ] && serve=0
+mode="${1:-serve}"
+case "$mode" in
+  serve | --build | --test) ;;
+  *) echo "usage: scripts/web.sh [--build | --test]" >&2; exit 2 ;;
+esac
 jobs="$(nproc)"
 [ "$jobs" -gt 6 ] && jobs=6
 sudo_cmd=""
@@ -20,13 +25,26 @@ need() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  $sudo_cmd apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Only the tests give up quietly; building for a player fails loudly.
+cannot() {
+  if [ "$mode" = "--test" ]; then
+    echo "SKIP  the browser tests: $1"
+    exit 77
+  fi
+  echo "scripts/web.sh: $1" >&2
+  exit 1
 }
 
 bash scripts/install-deps.sh
 # emcc's optimizer needs acorn; dpkg-dev unpacks the SDL2 source package.
-need emscripten node-acorn dpkg-dev python3
+need emscripten node-acorn dpkg-dev python3 || cannot "the web tool chain cannot be installed here"
+if [ "$mode" = "--test" ]; then
+  need chromium python3-websocket python3-pil || cannot "Chromium cannot be installed here"
+fi
 # Debian's node finds its packages by itself; another node on the PATH needs to be told where.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
@@ -65,11 +83,12 @@ cache="${XDG_CACHE_HOME:-$HOME/.cache}/miralux3"
 sdl_prefix="$cache/sdl2-web-$sdl_version"
 if [ ! -f "$sdl_prefix/lib/libSDL2.a" ]; then
   echo "Building SDL2 $sdl_version for the web into $sdl_prefix (once; about ten minutes)"
-  add_source_entries
+  add_source_entries || cannot "no source package of SDL2 to be had"
   work="$cache/sdl2-web-$sdl_version.work"
   rm -rf "$work" "$sdl_prefix.tmp"
   mkdir -p "$work"
-  (cd "$work" && apt-get source -qq "libsdl2=$sdl_full" >/dev/null 2>&1)
+  (cd "$work" && apt-get source -qq "libsdl2=$sdl_full" >/dev/null 2>&1) ||
+    cannot "the source package of SDL2 $sdl_full cannot be fetched"
   source_dir="$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'libsdl2-*' | head -1)"
   emcmake cmake -S "$source_dir" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DCMAKE_INSTALL_PREFIX="$sdl_prefix.tmp" >/dev/null
@@ -81,13 +100,21 @@ fi
 
 # The pictures are drawn by the native generator; the browser build packs them.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$jobs" --target assets
+targets=(assets)
+[ "$mode" = "--test" ] && targets+=(miralux3)  # the native headless game the page is held to
+cmake --build build -j"$jobs" --target "${targets[@]}"
 emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DSDL2_WEB_PREFIX="$sdl_prefix" \
   -DMIRALUX_RES_DIR="$root/build/res" >/dev/null
 cmake --build build-web -j"$jobs"
 echo "The page is in build-web/www"
 
-if [ "$serve" -eq 1 ]; then
-  echo "Serving the game on http://127.0.0.1:8000/ (Ctrl+C stops)"
-  exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/www
-fi
+case "$mode" in
+  serve)
+    echo "Serving the game on http://127.0.0.1:8000/ (Ctrl+C stops)"
+    exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/www
+    ;;
+  --test)
+    # Debian's own Python, which has the packages installed above.
+    exec /usr/bin/python3 tests/web/page_test.py build-web/www build/miralux3 build/res
+    ;;
+esac

@@ -108,7 +108,13 @@ class Browser:
     def wait_for(self, expression, timeout=30, what=None):
         deadline = time.time() + timeout
         while time.time() < deadline:
-            value = self.eval(expression)
+            try:
+                value = self.eval(expression)
+            except RuntimeError as problem:
+                # A page being replaced has no context to evaluate in for a moment.
+                if "navigated" not in str(problem) and "context" not in str(problem):
+                    raise
+                value = None
             if value:
                 return value
             time.sleep(0.01)

@@ -290,7 +290,9 @@ def main():
             try:
                 case(server, args.game, args.res, args.shots)
                 print(f"ok    {case.__name__} ({time.time() - started:.1f} s)")
-            except (Failed, AssertionError) as problem:
+            except BrowserMissing:
+                raise
+            except Exception as problem:  # a broken page fails its case, the others still run
                 failed += 1
                 print(f"FAIL  {case.__name__}: {problem}")
     except BrowserMissing as problem:
