@@ -66,7 +66,14 @@ def main():
             time.sleep(5)
             f1, t1 = b.eval("Module.frameCount()"), time.time()
             print(f"paced play on the page: {(f1 - f0) / (t1 - t0):.1f} ticks/s")
+        finally:
+            b.close()
 
+        b = Browser(1280, 720)
+        try:
+            b.open(server.url + "?seed=1")
+            wait_started(b)
+            b.wait_for("Module.frameCount() > 20")
             for width, height in ((1280, 720), (600, 800)):
                 b.resize(width, height)
                 time.sleep(0.3)
@@ -81,7 +88,7 @@ def main():
             b.mouse("mouseMoved", *button)
             b.mouse("mousePressed", *button, button="left", buttons=1, clicks=1)
             b.mouse("mouseReleased", *button, button="left", buttons=0, clicks=1)
-            b.wait_for("document.fullscreenElement", what="full screen")
+            b.wait_for("!!document.fullscreenElement", what="full screen")
             time.sleep(0.5)
             name = os.path.join(out, "page-fullscreen-1024x768.png")
             b.screenshot().save(name)

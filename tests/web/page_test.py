@@ -181,6 +181,8 @@ def case_play_with_the_mouse(server, game, res, shots):
         check(coloured_share(start, (0, 0, 800, 600)) > 0.05, "the start picture is missing")
         print(f"  first game picture {first_ms:.0f} ms after the page began loading")
 
+        audio_before = b.eval("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state")
+        print(f"  sound before the first press: {audio_before}")
         _, text, _ = read_case("highscore_entry")
         before_entry = text.split("\n600 ")[0]  # up to the drops and their explosion
         play_script_by_hand(b, before_entry)
@@ -192,8 +194,18 @@ def case_play_with_the_mouse(server, game, res, shots):
         check(state["Kills"] >= 1 and state["Points"] > 0,
               f"no explosion: kills {state['Kills']}, points {state['Points']}")
         board = b.screenshot(clip=rect)
-        # The lower board holds the dropped stones; the storage strip is full again by now.
-        check(coloured_share(board, (180, 190, 540, 410)) > 0.08, "no stones on the board")
+        # The column the stones went into, with the explosion over it, changed far more since
+        # the start than a column of the board nobody touched (whose floor changed as well).
+        dropped = differing_share(board.crop((110, 360, 200, 520)),
+                                  start.crop((110, 360, 200, 520)), 24)
+        untouched = differing_share(board.crop((420, 360, 510, 520)),
+                                    start.crop((420, 360, 510, 520)), 24)
+        print(f"  changed since the start: {dropped:.0%} where the stones went, {untouched:.0%} "
+              "elsewhere")
+        check(dropped > untouched + 0.15, "no stones where they were dropped")
+        # The sound runs on Web Audio, started by the first press.
+        audio = b.eval("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state")
+        check(audio == "running", f"the sound did not start: {audio}")
         if shots:
             board.save(os.path.join(shots, "page-board-800x628.png"))
 
