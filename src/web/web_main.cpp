@@ -3,7 +3,7 @@
 // drive the ticks at the desktop's pace.
 #include <emscripten.h>
 
-#include <chrono>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -124,13 +124,10 @@ EMSCRIPTEN_KEEPALIVE const char* mx_play(const char* seed, int storage_ok) {
   const std::string text = seed ? seed : "";
   uint64_t value = FreshSeed();
   if (!text.empty()) {
-    try {
-      size_t used = 0;
-      value = std::stoull(text, &used);
-      if (used != text.size()) return Answer("seed: not a whole number: " + text);
-    } catch (const std::exception&) {
+    // from_chars rather than stoull: the browser build has no exceptions to catch.
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (problem != std::errc() || end != text.data() + text.size())
       return Answer("seed: not a whole number: " + text);
-    }
   }
   game->storage_ok = storage_ok != 0;
   std::unique_ptr<ScoreStore> scores;
