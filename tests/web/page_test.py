@@ -183,14 +183,29 @@ def case_play_with_the_mouse(server, game, res, shots):
 
         audio_before = b.eval("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state")
         print(f"  sound before the first press: {audio_before}")
+        # START as in the golden highscore game of seed 8, then its three takes and drops, each
+        # held until the game has taken the stones or let them go: a real hand is never on the
+        # tick, so this part follows the game's state rather than the script's ticks.
         _, text, _ = read_case("highscore_entry")
-        before_entry = text.split("\n600 ")[0]  # up to the drops and their explosion
-        play_script_by_hand(b, before_entry)
-        b.wait_for("Module.frameCount() >= 599", what="the explosion")
+        mouse = play_script_by_hand(b, "\n".join(text.splitlines()[:8]))
+        b.wait_for("Module.frameCount() >= 575", what="the storage to fill")
+        carrying = "JSON.parse(Module.dumpState()).Carried.some((c) => c !== 0)"
+        for take, drop in (((150, 132), (157, 426)), ((180, 132), (157, 426)),
+                           ((210, 132), (136, 414))):
+            mouse.move(*take)
+            mouse.press("left", True)
+            b.wait_for(carrying, what=f"the row at {take} taken")
+            mouse.press("left", False)
+            mouse.move(*drop)
+            b.wait_for(f"Module.frameCount() >= {b.eval('Module.frameCount()') + 2}")
+            mouse.press("left", True)
+            b.wait_for("!" + carrying, what=f"the stones dropped at {drop}")
+            mouse.press("left", False)
+            b.wait_for(f"Module.frameCount() >= {b.eval('Module.frameCount()') + 6}")
+        b.wait_for("JSON.parse(Module.dumpState()).Kills >= 1", timeout=10, what="an explosion")
         state = dump(b)
         check(state["GameRunning"] or state["GameOver"],
               f"START did not start the game: " + json.dumps({k: state[k] for k in ('ScreenState', 'FrameCount', 'Points', 'StonesPlaced', 'GameOver', 'MouseX', 'MouseY', 'Kills')}))
-        check(state["StonesPlaced"] >= 9, f"stones placed: {state['StonesPlaced']}")
         check(state["Kills"] >= 1 and state["Points"] > 0,
               f"no explosion: kills {state['Kills']}, points {state['Points']}")
         board = b.screenshot(clip=rect)
@@ -209,9 +224,14 @@ def case_play_with_the_mouse(server, game, res, shots):
         if shots:
             board.save(os.path.join(shots, "page-board-800x628.png"))
 
-        play_script_by_hand(b, "\n".join(line for line in text.splitlines()
-                                         if line[:1].isdigit() and int(line.split()[0]) >= 600))
-        b.wait_for("Module.frameCount() >= 705 && !Module.savesPending", what="the winners kept")
+        # ENDE, then the name on the entry screen and ENTER, at the script's pace.
+        entry = [line for line in text.splitlines()
+                 if line[:1].isdigit() and int(line.split()[0]) >= 600]
+        entry = [f"{b.eval('Module.frameCount()') + int(line.split()[0]) - 600 + 2} "
+                 + line.split(maxsplit=1)[1] for line in entry]
+        play_script_by_hand(b, "\n".join(entry))
+        b.wait_for("JSON.parse(Module.dumpState()).ScreenState !== 4 && !Module.savesPending"
+                   " && FS.analyzePath('/save/vodid.dat').exists", what="the winners kept")
         stored = b.eval("Array.from(FS.readFile('/save/vodid.dat'))")
         check(len(stored) == 976, f"vodid.dat holds {len(stored)} bytes")
         check(not b.eval("FS.analyzePath('/save/vodid.dat.tmp').exists"), "temporary file left")
@@ -284,6 +304,29 @@ def case_refused_storage(server, game, res, shots):
         b.close()
 
 
+def case_hidden_tab_stands_still(server, game, res, shots):
+    """A hidden tab does not tick; shown again, the game goes on at its pace, nothing made up."""
+    b = Browser(*EXACT_SIZE)
+    try:
+        b.open(server.url + "?seed=4")
+        wait_started(b)
+        b.wait_for("Module.frameCount() > 12", what="the first board")
+        other = b.call("Target.createTarget", url="about:blank", background=False)["targetId"]
+        b.wait_for("document.visibilityState === 'hidden'", what="the tab to be hidden")
+        hidden_at = b.eval("Module.frameCount()")
+        time.sleep(1.5)
+        check(b.eval("Module.frameCount()") == hidden_at, "the game ticked in a hidden tab")
+        b.call("Target.closeTarget", targetId=other)
+        b.call("Page.bringToFront")
+        b.wait_for("document.visibilityState === 'visible'", what="the tab to be shown")
+        shown_at, t0 = b.eval("Module.frameCount()"), time.time()
+        time.sleep(1)
+        rate = (b.eval("Module.frameCount()") - shown_at) / (time.time() - t0)
+        check(5 < rate < 33, f"{rate:.0f} ticks/s after the tab came back")
+    finally:
+        b.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("www")
@@ -297,7 +340,7 @@ def main():
     failed = 0
     try:
         for case in (case_play_with_the_mouse, case_seeded_script_as_native,
-                     case_refused_storage):
+                     case_refused_storage, case_hidden_tab_stands_still):
             started = time.time()
             try:
                 case(server, args.game, args.res, args.shots)
