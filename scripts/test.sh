@@ -11,6 +11,16 @@ cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 bash scripts/static-checks.sh build
 
+# The browser build in headless Chromium, held to the native headless game; skipped, saying why,
+# where its tool chain or Chromium cannot be had.
+web_status=0
+bash scripts/web.sh --test || web_status=$?
+if [ "$web_status" -eq 77 ]; then
+  echo "Browser tests skipped."
+elif [ "$web_status" -ne 0 ]; then
+  exit "$web_status"
+fi
+
 # -O1 keeps the sanitizers exact and runs the long played games several times faster than -O0.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DMIRALUX_SANITIZE=ON -DMIRALUX_TESTS=ON -DMIRALUX_BENCH=OFF -DMIRALUX_WERROR=ON >/dev/null

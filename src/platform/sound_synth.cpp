@@ -80,8 +80,10 @@ std::vector<int16_t> Level(const RawWave& wave, double peak_db) {
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(
-      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+  // The four-iterator std::equal rather than std::ranges::equal, which emcc's library lacks.
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
 }
 
 }  // namespace

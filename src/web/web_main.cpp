@@ -1,0 +1,205 @@
+// The game in a browser tab. The page starts it once the winners storage is ready (or known to be
+// refused) and calls in through the functions exported below; the browser's animation frames
+// drive the ticks at the desktop's pace.
+#include <emscripten.h>
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/frame_driver.h"
+#include "app/input_script.h"
+#include "app/seed.h"
+#include "app/state_dump.h"
+#include "display/input.h"
+#include "platform/web/web_session.h"
+#include "web/browser_score_store.h"
+
+namespace mx {
+
+namespace {
+
+// A replayed input script: live input is ignored, and the ticks stop at `frames`.
+struct Replay {
+  InputScript script;
+  size_t next = 0;
+  int64_t frames = 0;
+};
+
+struct Game {
+  std::unique_ptr<WebSession> session;
+  std::unique_ptr<GameRun> run;
+  std::unique_ptr<ScoreStore> scores;
+  StderrMessages messages;
+  std::unique_ptr<FrameDriver> driver;
+  std::optional<Replay> replay;
+  bool storage_ok = false;
+  bool told_first_picture = false;
+  bool over = false;
+  std::vector<InputEvent> events;
+  std::string text;  // what the last exported call returned
+};
+
+Game* game = nullptr;
+
+constexpr const char* kReplayScoreFile = "/tmp/vodid.dat";
+
+void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores) {
+  game->driver.reset();
+  game->run = std::make_unique<GameRun>();
+  game->run->settings.ResourceDir = "/res";
+  game->scores = std::move(scores);
+  game->run->settings.ScoreFilePath = game->scores->Name();
+  game->run->settings.Seed = seed;
+  game->driver = std::make_unique<FrameDriver>(*game->run, *game->scores, game->messages);
+  game->told_first_picture = false;
+  game->over = false;
+}
+
+// Runs one tick; false when the game cannot go on.
+bool RunTick(Platform& platform) {
+  const TickResult result = game->driver->Tick(platform);
+  if (!result.ok) {
+    game->messages.Tell(result.error);
+    game->over = true;
+    return false;
+  }
+  World& g = game->run->world;
+  if (!game->told_first_picture && g.FrameCount > kLoadingTick) {
+    game->told_first_picture = true;
+    emscripten_run_script("Module.onFirstPicture()");
+  }
+  if (g.QuitRequested) {
+    game->over = true;
+    emscripten_run_script("Module.onQuit()");
+    return false;
+  }
+  return true;
+}
+
+void Frame() {
+  if (!game->driver || game->over) {
+    game->events.clear();
+    game->session->PollTick(WebSession::Now(), game->events);  // keeps the event queue drained
+    return;
+  }
+  World& g = game->run->world;
+  game->events.clear();
+  const bool due = game->session->PollTick(WebSession::Now(), game->events);
+  if (game->replay) {
+    Replay& r = *game->replay;
+    if (!due || g.FrameCount >= r.frames) return;
+    for (; r.next < r.script.events.size() && r.script.events[r.next].tick <= g.FrameCount;
+         ++r.next)
+      DeliverInputEvent(g, r.script.events[r.next]);
+    RunTick(game->session->platform());
+    return;
+  }
+  for (InputEvent& event : game->events) {
+    // Delivered now, the event is seen by the tick that runs next.
+    event.tick = g.FrameCount;
+    DeliverInputEvent(g, event);
+  }
+  if (due) RunTick(game->session->platform());
+}
+
+const char* Answer(std::string text) {
+  game->text = std::move(text);
+  return game->text.c_str();
+}
+
+}  // namespace
+
+}  // namespace mx
+
+extern "C" {
+
+// Starts a game to play. `seed` is empty for a fresh one; `storage_ok` says whether the page's
+// storage could be mounted, else the winners live in memory until the page is closed.
+EMSCRIPTEN_KEEPALIVE const char* mx_play(const char* seed, int storage_ok) {
+  using namespace mx;
+  const std::string text = seed ? seed : "";
+  uint64_t value = FreshSeed();
+  if (!text.empty()) {
+    // from_chars rather than stoull: the browser build has no exceptions to catch.
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (problem != std::errc() || end != text.data() + text.size())
+      return Answer("seed: not a whole number: " + text);
+  }
+  game->storage_ok = storage_ok != 0;
+  std::unique_ptr<ScoreStore> scores;
+  if (game->storage_ok) {
+    scores = std::make_unique<BrowserScoreStore>();
+  } else {
+    scores = std::make_unique<MemoryScoreStore>();
+    game->messages.Tell(
+        "this browser keeps no files for the page; the winners last until it is closed");
+  }
+  game->replay.reset();
+  NewRun(value, std::move(scores));
+  return Answer("");
+}
+
+// Replays an input script from the start, as the headless runner does: ticks 0 to frames - 1,
+// the script's seed, winners in /tmp/vodid.dat. `fast` runs the ticks back to back now, without
+// picture or sound, and shows the last one; otherwise they run at the game's pace on the page.
+// Returns what went wrong, empty if nothing did.
+EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int fast) {
+  using namespace mx;
+  Replay replay;
+  std::string error;
+  if (!ParseInputScript(text ? text : "", "script", replay.script, error)) return Answer(error);
+  if (frames < 0) return Answer("frames: must be 0 or more");
+  replay.frames = frames;
+  // A fresh winners file of its own, as the headless runner starts in a fresh folder; kept in
+  // memory only, so a replay never touches the player's table.
+  std::remove(kReplayScoreFile);
+  NewRun(replay.script.seed ? *replay.script.seed : 0,
+         std::make_unique<ScoreFileStore>(kReplayScoreFile));
+  game->replay = std::move(replay);
+  if (!fast) return Answer("");
+  Replay& r = *game->replay;
+  World& g = game->run->world;
+  HeadlessPlatform headless;
+  while (!game->over && g.FrameCount < r.frames) {
+    for (; r.next < r.script.events.size() && r.script.events[r.next].tick <= g.FrameCount;
+         ++r.next)
+      DeliverInputEvent(g, r.script.events[r.next]);
+    if (!RunTick(headless)) break;
+  }
+  Platform& shown = game->session->platform();
+  shown.BackBuffer() = headless.BackBuffer();
+  shown.Flip();
+  return Answer("");
+}
+
+// The whole game state as the headless runner's --dump writes it.
+EMSCRIPTEN_KEEPALIVE const char* mx_dump_state() {
+  using namespace mx;
+  if (!game->run) return Answer("");
+  return Answer(DumpState(game->run->world, game->run->frame).dump(2) + "\n");
+}
+
+EMSCRIPTEN_KEEPALIVE int mx_frame_count() {
+  return mx::game->run ? mx::game->run->world.FrameCount : -1;
+}
+
+}  // extern "C"
+
+int main() {
+  using namespace mx;
+  game = new Game();
+  std::string error;
+  game->session = WebSession::Open(error);
+  if (!game->session) {
+    game->messages.Tell(error);
+    return 1;
+  }
+  // Nothing ticks until the page has called mx_play or mx_run_script.
+  emscripten_set_main_loop(Frame, 0, false);
+  emscripten_run_script("Module.onGameReady()");
+  return 0;
+}

@@ -1,0 +1,362 @@
+"""The browser build in headless Chromium, driven through its real page with real mouse events.
+
+    page_test.py WWW_DIR NATIVE_GAME RES_DIR [--shots DIR]
+
+Exits 0 when every case passed, 1 on a failure, 77 when Chromium cannot start here."""
+
+import argparse
+import functools
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, BrowserMissing  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CASES = os.path.join(HERE, "..", "golden", "cases")
+# The page's stage is the window less the 28 px caption bar: 800 x 628 shows the game at 1:1.
+EXACT_SIZE = (800, 628)
+
+
+def read_case(name):
+    path = os.path.join(CASES, name + ".txt")
+    text = open(path).read()
+    frames = next(int(line.split()[2]) for line in text.splitlines()
+                  if line.startswith("# frames "))
+    return path, text, frames
+
+
+def native_run(game, res, case_path, frames):
+    """The desktop build headless: its dump, screenshot and winners file, as bytes."""
+    work = tempfile.mkdtemp(prefix="miralux3-native-")
+    try:
+        os.symlink(os.path.abspath(res), os.path.join(work, "res"))
+        subprocess.run([os.path.abspath(game), "--headless", "--frames", str(frames),
+                        "--input", os.path.abspath(case_path), "--dump", "out.json",
+                        "--screenshot", "out.png"], cwd=work, check=True)
+        winners = os.path.join(work, "vodid.dat")
+        from PIL import Image
+        return {
+            "dump": open(os.path.join(work, "out.json"), "rb").read(),
+            "picture": Image.open(os.path.join(work, "out.png")).convert("RGB"),
+            "winners": open(winners, "rb").read() if os.path.exists(winners) else None,
+        }
+    finally:
+        shutil.rmtree(work)
+
+
+class Server:
+    """The page and the golden scripts on a free port of 127.0.0.1, as a plain static server."""
+
+    def __init__(self, www):
+        self.root = tempfile.mkdtemp(prefix="miralux3-www-")
+        for name in os.listdir(www):
+            os.symlink(os.path.join(os.path.abspath(www), name), os.path.join(self.root, name))
+        os.symlink(os.path.abspath(CASES), os.path.join(self.root, "cases"))
+        handler = functools.partial(Quiet, directory=self.root)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.httpd.shutdown()
+        shutil.rmtree(self.root)
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def canvas_rect(b):
+    return b.eval("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+                  " return {x: r.left, y: r.top, width: r.width, height: r.height}; })()")
+
+
+def wait_started(b):
+    b.wait_for("window.Module && Module.started", what="the game to start")
+    return b.eval("Module.started")
+
+
+def coloured_share(picture, box):
+    """The share of strongly coloured pixels in a box of the picture: the stones, not the frame."""
+    region = picture.crop(box).convert("HSV")
+    pixels = list(region.getdata())
+    return sum(1 for _, s, v in pixels if s > 120 and v > 90) / len(pixels)
+
+
+def differing_share(a, b, tolerance=8):
+    """The share of pixels whose channels differ by more than `tolerance` (RGB565 widened to eight
+    bits may round differently in the browser and in the PNG writer)."""
+    pa, pb = list(a.getdata()), list(b.getdata())
+    assert len(pa) == len(pb)
+    bad = sum(1 for x, y in zip(pa, pb) if max(abs(x[i] - y[i]) for i in range(3)) > tolerance)
+    return bad / len(pa)
+
+
+class Mouse:
+    """Real mouse events at game coordinates, through the scaled canvas."""
+
+    def __init__(self, b):
+        self.b = b
+        self.rect = canvas_rect(b)
+        self.buttons = 0
+        self.x = self.y = 0
+
+    def at(self, x, y):
+        r = self.rect
+        return (r["x"] + (x + 0.5) * r["width"] / 800, r["y"] + (y + 0.5) * r["height"] / 600)
+
+    def move(self, x, y):
+        self.x, self.y = x, y
+        self.b.mouse("mouseMoved", *self.at(x, y), buttons=self.buttons)
+
+    def press(self, button, down):
+        bit = {"left": 1, "right": 2, "middle": 4}[button]
+        self.buttons = self.buttons | bit if down else self.buttons & ~bit
+        self.b.mouse("mousePressed" if down else "mouseReleased", *self.at(self.x, self.y),
+                     button=button, buttons=self.buttons, clicks=1)
+
+
+def play_script_by_hand(b, text):
+    """Plays a script's events with the real mouse, each once the game has reached its tick."""
+    mouse = Mouse(b)
+    last_tick = last_sent = None
+    for line in text.splitlines():
+        words = line.split("#")[0].split()
+        if not words or words[0] == "seed":
+            continue
+        tick, kind, args = int(words[0]), words[1], words[2:]
+        # A test that falls behind keeps the script's gaps, so a press and its release never
+        # reach the game between the same two ticks.
+        due = tick if last_tick is None else max(tick, last_sent + tick - last_tick)
+        last_sent = b.wait_for(f"Module.frameCount() >= {due} && Module.frameCount()",
+                               what=f"tick {due}")
+        last_tick = tick
+        if kind == "move":
+            mouse.move(int(args[0]), int(args[1]))
+        elif kind in ("down", "up"):
+            assert "ctrl" not in args, "Ctrl needs the keyboard, which this test does not drive"
+            mouse.press(args[0], kind == "down")
+        elif kind == "click":  # what a press and release over the canvas make
+            mouse.press("left", True)
+            mouse.press("left", False)
+    return mouse
+
+
+def dump(b):
+    return json.loads(b.eval("Module.dumpState()"))
+
+
+class Failed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failed(message)
+
+
+def case_play_with_the_mouse(server, game, res, shots):
+    """Start picture; START, rows taken and dropped, an explosion; ENTER; after a reload the
+    winners table shows the entry, from the browser's storage."""
+    b = Browser(*EXACT_SIZE)
+    try:
+        b.open(server.url + "?seed=8")
+        check(wait_started(b) == "ok", "the game did not start")
+        check(b.eval("Module.storageOk") is True, "the browser's storage was refused")
+        b.wait_for("Module.firstPictureMs", what="the first picture")
+        first_ms = b.eval("Module.firstPictureMs")
+        rect = canvas_rect(b)
+        check(rect["width"] == 800 and rect["height"] == 600, f"canvas not at 1:1: {rect}")
+        start = b.screenshot(clip=rect)
+        # The storage strip is drawn empty at the start; the frame and console are there.
+        check(coloured_share(start, (0, 0, 800, 600)) > 0.05, "the start picture is missing")
+        print(f"  first game picture {first_ms:.0f} ms after the page began loading")
+
+        audio_before = b.eval("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state")
+        print(f"  sound before the first press: {audio_before}")
+        # START as in the golden highscore game of seed 8, then its three takes and drops, each
+        # held until the game has taken the stones or let them go: a real hand is never on the
+        # tick, so this part follows the game's state rather than the script's ticks.
+        _, text, _ = read_case("highscore_entry")
+        mouse = play_script_by_hand(b, "\n".join(text.splitlines()[:8]))
+        b.wait_for("Module.frameCount() >= 575", what="the storage to fill")
+        carrying = "JSON.parse(Module.dumpState()).Carried.some((c) => c !== 0)"
+        for take, drop in (((150, 132), (157, 426)), ((180, 132), (157, 426)),
+                           ((210, 132), (136, 414))):
+            mouse.move(*take)
+            mouse.press("left", True)
+            b.wait_for(carrying, what=f"the row at {take} taken")
+            mouse.press("left", False)
+            mouse.move(*drop)
+            b.wait_for(f"Module.frameCount() >= {b.eval('Module.frameCount()') + 2}")
+            mouse.press("left", True)
+            b.wait_for("!" + carrying, what=f"the stones dropped at {drop}")
+            mouse.press("left", False)
+            b.wait_for(f"Module.frameCount() >= {b.eval('Module.frameCount()') + 6}")
+        b.wait_for("JSON.parse(Module.dumpState()).Kills >= 1", timeout=10, what="an explosion")
+        state = dump(b)
+        check(state["GameRunning"] or state["GameOver"],
+              f"START did not start the game: " + json.dumps({k: state[k] for k in ('ScreenState', 'FrameCount', 'Points', 'StonesPlaced', 'GameOver', 'MouseX', 'MouseY', 'Kills')}))
+        check(state["Kills"] >= 1 and state["Points"] > 0,
+              f"no explosion: kills {state['Kills']}, points {state['Points']}")
+        board = b.screenshot(clip=rect)
+        # The column the stones went into, with the explosion over it, changed far more since
+        # the start than a column of the board nobody touched (whose floor changed as well).
+        dropped = differing_share(board.crop((110, 360, 200, 520)),
+                                  start.crop((110, 360, 200, 520)), 24)
+        untouched = differing_share(board.crop((420, 360, 510, 520)),
+                                    start.crop((420, 360, 510, 520)), 24)
+        print(f"  changed since the start: {dropped:.0%} where the stones went, {untouched:.0%} "
+              "elsewhere")
+        check(dropped > untouched + 0.15, "no stones where they were dropped")
+        # The sound runs on Web Audio, started by the first press.
+        audio = b.eval("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state")
+        check(audio == "running", f"the sound did not start: {audio}")
+        if shots:
+            board.save(os.path.join(shots, "page-board-800x628.png"))
+
+        # ENDE, then the name on the entry screen and ENTER, at the script's pace.
+        entry = [line for line in text.splitlines()
+                 if line[:1].isdigit() and int(line.split()[0]) >= 600]
+        entry = [f"{b.eval('Module.frameCount()') + int(line.split()[0]) - 600 + 2} "
+                 + line.split(maxsplit=1)[1] for line in entry]
+        play_script_by_hand(b, "\n".join(entry))
+        b.wait_for("JSON.parse(Module.dumpState()).ScreenState !== 4 && !Module.savesPending"
+                   " && FS.analyzePath('/save/vodid.dat').exists", what="the winners kept")
+        stored = b.eval("Array.from(FS.readFile('/save/vodid.dat'))")
+        check(len(stored) == 976, f"vodid.dat holds {len(stored)} bytes")
+        check(not b.eval("FS.analyzePath('/save/vodid.dat.tmp').exists"), "temporary file left")
+        entered = dump(b)["ScoreTable"]
+
+        b.eval("window.beforeReload = true")
+        b.reload()
+        b.wait_for("!window.beforeReload", what="the reload")
+        started = wait_started(b)
+        check(started == "ok", f"the game did not start again: {started}")
+        b.wait_for("Module.frameCount() > 12", what="the winners table")
+        state = dump(b)
+        check(state["ScoreTable"] == entered, "the winners table differs after the reload")
+        names = [w["WinnerName"] for table in state["ScoreTable"] for w in table]
+        check("RUX" in names, f"RUX not among the winners: {names[:10]}")
+        check(any(t["text"].strip() == "RUX" for t in state["Texts"]),
+              "the winners table on screen does not show RUX")
+        if shots:
+            b.screenshot().save(os.path.join(shots, "page-after-reload-800x628.png"))
+    finally:
+        b.close()
+
+
+def case_seeded_script_as_native(server, game, res, shots):
+    """A seeded input script gives the native headless dump byte for byte: back to back, and at
+    the game's pace on the page (whose last picture must be the native screenshot's)."""
+    b = Browser(*EXACT_SIZE)
+    try:
+        b.open(server.url + "?script=cases/explosion_chain.txt&frames=640")
+        check(wait_started(b) == "ok", "the script did not start: " + str(b.eval("Module.started")))
+        path, text, frames = read_case("explosion_chain")
+        f0, t0 = b.eval("Module.frameCount()"), time.time()
+        native = native_run(game, res, path, frames)
+        b.wait_for(f"Module.frameCount() >= {frames}", timeout=60, what="the paced replay")
+        paced_tps = (frames - f0) / (time.time() - t0)
+        check(b.eval("Module.dumpState()").encode() == native["dump"],
+              "paced replay: the dump differs from the native one")
+        picture = b.screenshot(clip=canvas_rect(b))
+        share = differing_share(picture, native["picture"])
+        check(share < 0.001, f"paced replay: {share:.2%} of the picture differs from native")
+        print(f"  paced replay: {paced_tps:.1f} ticks/s")
+
+        path, text, frames = read_case("highscore_entry")
+        native = native_run(game, res, path, frames)
+        problem = b.eval(f"Module.runScript({json.dumps(text)}, {frames}, true)")
+        check(problem == "", f"runScript: {problem}")
+        check(b.eval("Module.dumpState()").encode() == native["dump"],
+              "fast replay: the dump differs from the native one")
+        winners = bytes(b.eval("Array.from(FS.readFile('/tmp/vodid.dat'))"))
+        check(native["winners"] is not None and winners == native["winners"],
+              "fast replay: the winners file differs from the native one")
+    finally:
+        b.close()
+
+
+def case_refused_storage(server, game, res, shots):
+    """Without the browser's database the game plays with a table in memory and says so once."""
+    b = Browser(*EXACT_SIZE)
+    try:
+        b.call("Page.addScriptToEvaluateOnNewDocument",
+               source="Object.defineProperty(window, 'indexedDB', {get: () => undefined});")
+        b.open(server.url + "?seed=3")
+        check(wait_started(b) == "ok", "the game did not start")
+        check(b.eval("Module.storageOk") is False, "storage was not refused")
+        b.wait_for("Module.frameCount() > 12", what="the first board")
+        b.eval("1")  # collects the console lines sent meanwhile
+        lines = [line for line in b.console if "miralux3" in line]
+        check(len(lines) == 1 and "winners" in lines[0], f"console: {lines}")
+    finally:
+        b.close()
+
+
+def case_hidden_tab_stands_still(server, game, res, shots):
+    """A hidden tab does not tick; shown again, the game goes on at its pace, nothing made up."""
+    b = Browser(*EXACT_SIZE)
+    try:
+        b.open(server.url + "?seed=4")
+        wait_started(b)
+        b.wait_for("Module.frameCount() > 12", what="the first board")
+        other = b.call("Target.createTarget", url="about:blank", background=False)["targetId"]
+        b.wait_for("document.visibilityState === 'hidden'", what="the tab to be hidden")
+        hidden_at = b.eval("Module.frameCount()")
+        time.sleep(1.5)
+        check(b.eval("Module.frameCount()") == hidden_at, "the game ticked in a hidden tab")
+        b.call("Target.closeTarget", targetId=other)
+        b.call("Page.bringToFront")
+        b.wait_for("document.visibilityState === 'visible'", what="the tab to be shown")
+        shown_at, t0 = b.eval("Module.frameCount()"), time.time()
+        time.sleep(1)
+        rate = (b.eval("Module.frameCount()") - shown_at) / (time.time() - t0)
+        check(5 < rate < 33, f"{rate:.0f} ticks/s after the tab came back")
+    finally:
+        b.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("www")
+    parser.add_argument("game")
+    parser.add_argument("res")
+    parser.add_argument("--shots")
+    args = parser.parse_args()
+    if args.shots:
+        os.makedirs(args.shots, exist_ok=True)
+    server = Server(args.www)
+    failed = 0
+    try:
+        for case in (case_play_with_the_mouse, case_seeded_script_as_native,
+                     case_refused_storage, case_hidden_tab_stands_still):
+            started = time.time()
+            try:
+                case(server, args.game, args.res, args.shots)
+                print(f"ok    {case.__name__} ({time.time() - started:.1f} s)")
+            except BrowserMissing:
+                raise
+            except Exception as problem:  # a broken page fails its case, the others still run
+                failed += 1
+                print(f"FAIL  {case.__name__}: {problem}")
+    except BrowserMissing as problem:
+        print(f"SKIP  the browser tests: {problem}")
+        return 77
+    finally:
+        server.close()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
