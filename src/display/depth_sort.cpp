@@ -28,12 +28,15 @@ struct Tournament {
     while (leaves < count) leaves *= 2;
     for (int i = 0; i < leaves; ++i)
       node[leaves + i] = i < count ? Entry(key[i + 1], i + 1) : kDone;
+    // leaves <= kMaxSorted, so every child index stays below 2 * kMaxSorted.
+    // cppcheck-suppress containerOutOfBounds
     for (int n = leaves - 1; n >= 1; --n) node[n] = std::min(node[2 * n], node[2 * n + 1]);
   }
 
   void Set(int place, int32_t entry) {
     int n = leaves + place - 1;
     node[n] = entry;
+    // cppcheck-suppress containerOutOfBounds
     for (n /= 2; n >= 1; n /= 2) node[n] = std::min(node[2 * n], node[2 * n + 1]);
   }
 

@@ -23,9 +23,17 @@ inline double RoundedTerm(double v) {
 
 }  // namespace
 
-__attribute__((target_clones("avx512f", "avx2", "default"))) void SumTileLights(
-    const double* tile_x, const double* tile_y, const double* light_x, const double* light_y,
-    const double* intensity, int lights, int stop_from, double enough, double* sums) {
+// Wider vectors where the processor has them; the same operations in the same order on each.
+#if defined(__x86_64__)
+#define MX_WIDEST_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define MX_WIDEST_VECTORS
+#endif
+
+MX_WIDEST_VECTORS void SumTileLights(const double* tile_x, const double* tile_y,
+                                     const double* light_x, const double* light_y,
+                                     const double* intensity, int lights, int stop_from,
+                                     double enough, double* sums) {
   double s[kTileBlock] = {};
   for (int k = 0; k < lights; ++k) {
     for (int t = 0; t < kTileBlock; ++t) {

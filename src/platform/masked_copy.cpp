@@ -1,10 +1,14 @@
 #include "platform/masked_copy.h"
 
-#include <immintrin.h>
-
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace mx {
+
+#if defined(__x86_64__)
 
 bool CpuHasMaskedCopy() {
   __builtin_cpu_init();
@@ -60,5 +64,26 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void CopyMaskedRows(Surface
     }
   }
 }
+
+#else
+
+// Elsewhere (the browser's WebAssembly) there is no such unit: the plain keyed copy, the same
+// contract, for a caller that asks for this path by name.
+bool CpuHasMaskedCopy() {
+  return false;
+}
+
+void CopyMaskedRows(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect) {
+  const uint16_t key = src.transparent();
+  for (int row = src_rect.top; row < src_rect.bottom; ++row) {
+    const uint16_t* from = src.row(row) + src_rect.left;
+    uint16_t* to = dst.row(y + row - src_rect.top) + x;
+    for (int i = 0; i < src_rect.right - src_rect.left; ++i) {
+      if (from[i] != key) to[i] = from[i];
+    }
+  }
+}
+
+#endif
 
 }  // namespace mx

@@ -50,7 +50,11 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
   audio->started_ = true;
   // Made beside the window's first ticks rather than at the first cue or before the first
   // frame; a cue played before they are done waits for them.
+#if defined(__EMSCRIPTEN__)
+  SoundWaves();  // the browser build has no threads
+#else
   audio->synthesis_ = std::thread([] { SoundWaves(); });
+#endif
   SDL_AudioSpec want{};
   want.freq = 44100;
   want.format = AUDIO_S16SYS;
