@@ -1,5 +1,6 @@
 #include "platform/masked_copy.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #if defined(__x86_64__)
@@ -23,7 +24,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void CopyMaskedRows(Surface
   const __m512i key = _mm512_set1_epi16(short(src.transparent()));
   const uint16_t* src_end = src.pixels().data() + src.pixels().size();
   const int h = src_rect.bottom - src_rect.top;
-  const ptrdiff_t src_pitch = src.width(), dst_pitch = dst.width();
+  const std::ptrdiff_t src_pitch = src.width(), dst_pitch = dst.width();
   // Most copies are narrower than one vector: one masked step a row, the mask made once.
   if (w <= 16) {
     const __mmask16 lanes = w == 16 ? __mmask16(0xFFFF) : __mmask16((1u << w) - 1);
