@@ -1,6 +1,7 @@
 #include "platform/sdl_platform.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace mx {
 
@@ -27,6 +28,28 @@ constexpr const char* kPauseGlyphs[7] = {
     "#     #   # #   #     # #    ",  //
     "#     #   # #   # #   # #    ",  //
     "#     #   #  ###   ###  #####",  //
+};
+
+// The pointer of a replay or of the computer player: an arrow, its tip the pointer's place;
+// 'X' is its dark rim, '.' its light inside.
+constexpr const char* kPointerGlyph[] = {
+    "X          ",  //
+    "XX         ",  //
+    "X.X        ",  //
+    "X..X       ",  //
+    "X...X      ",  //
+    "X....X     ",  //
+    "X.....X    ",  //
+    "X......X   ",  //
+    "X.......X  ",  //
+    "X........X ",  //
+    "X.....XXXXX",  //
+    "X..X..X    ",  //
+    "X.X X..X   ",  //
+    "XX  X..X   ",  //
+    "X    X..X  ",  //
+    "     X..X  ",  //
+    "      XX   ",  //
 };
 
 }  // namespace
@@ -85,6 +108,7 @@ void SdlPlatform::Present(bool paused) {
   const ViewRect v = View();
   const SDL_Rect dest{v.x, v.y, v.w, v.h};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
+  DrawPointer(v);
   if (paused) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 160);
@@ -106,6 +130,28 @@ void SdlPlatform::Present(bool paused) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   }
   SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::DrawPointer(const ViewRect& v) {
+  if (!pointer_) return;
+  // One glyph cell per picture pixel, so the arrow grows with the picture.
+  const int cell = std::max(1, v.w / kWidth);
+  const int left = v.x + pointer_->x * v.w / kWidth;
+  const int top = v.y + pointer_->y * v.h / kHeight;
+  for (int row = 0; row < int(std::size(kPointerGlyph)); ++row) {
+    for (int col = 0; kPointerGlyph[row][col]; ++col) {
+      const char c = kPointerGlyph[row][col];
+      if (c == ' ') continue;
+      if (c == 'X') {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      } else {
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+      }
+      const SDL_Rect block{left + col * cell, top + row * cell, cell, cell};
+      SDL_RenderFillRect(renderer_, &block);
+    }
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
 }
 
 bool SdlPlatform::full_screen() const {
