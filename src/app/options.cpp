@@ -95,10 +95,11 @@ std::string ApplyValue(const std::string& name, const std::string& value, Option
   }
   if (name == "--autoplay") {
     if (!MakePlayStrategy(value)) {
+      const std::span<const std::string_view> names = PlayStrategyNames();
       std::string known;
-      for (std::string_view n : PlayStrategyNames())
-        known += (known.empty() ? "" : ", ") + std::string(n);
-      return "--autoplay knows " + known + ", not '" + value + "'";
+      for (size_t i = 0; i < names.size(); ++i)
+        known += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+      return "--autoplay needs " + known + ", not '" + value + "'";
     }
     out.headless.autoplay = value;
     out.window.autoplay = value;
