@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "app/computer_player.h"
 #include "app/file_identity.h"
 #include "app/input_script.h"
 #include "app/pending_file.h"
@@ -92,11 +93,11 @@ bool CommitOutput(PendingFile& file, std::string& error) {
   return true;
 }
 
-// Ticks FrameCount up to `frames` - 1, each after the events meant for it; stops after a tick
-// that ends the program.
+// Ticks FrameCount up to `frames` - 1, each after the events meant for it (the script's, or the
+// computer player's); stops after a tick that ends the program.
 bool RunTicks(GameRun& run, Platform& platform, int64_t frames,
-              const std::vector<InputEvent>& events, std::optional<PendingFile>& trace,
-              std::string& error) {
+              const std::vector<InputEvent>& events, ComputerPlayer* player,
+              std::optional<PendingFile>& trace, std::string& error) {
   World& g = run.world;
   ScoreFileStore scores(run.settings.ScoreFilePath);
   StderrMessages messages;
@@ -106,6 +107,9 @@ bool RunTicks(GameRun& run, Platform& platform, int64_t frames,
     const int frame = g.FrameCount;
     for (; next < events.size() && events[next].tick <= frame; ++next)
       DeliverInputEvent(g, events[next]);
+    if (player) {
+      for (const InputEvent& e : player->Events(run.world)) DeliverInputEvent(run.world, e);
+    }
     TickResult result = driver.Tick(platform);
     if (!result.ok) {
       error = result.error;
@@ -144,12 +148,16 @@ int RunHeadless(GameRun& run, const HeadlessOptions& options) {
   InputScript script;
   if (options.input_path && !ReadInputScript(*options.input_path, script, error))
     return Fail(error);
+  if (!script.cut_note.empty()) std::cerr << "miralux3: " << script.cut_note << "\n";
   Outputs outputs;
   if (!OpenOutputs(options, outputs, error)) return Fail(error);
 
   run.settings.Seed = options.seed ? *options.seed : script.seed ? *script.seed : FreshSeed();
+  std::unique_ptr<ComputerPlayer> player;
+  if (options.autoplay && !(player = MakeComputerPlayer(*options.autoplay)))
+    return Fail("no computer player called '" + *options.autoplay + "'");
   HeadlessPlatform platform;
-  if (!RunTicks(run, platform, options.frames, script.events, outputs.trace, error))
+  if (!RunTicks(run, platform, options.frames, script.events, player.get(), outputs.trace, error))
     return Fail(error);
   if (!WriteResults(run, platform, options, outputs, error)) return Fail(error);
   return 0;

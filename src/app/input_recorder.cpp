@@ -35,8 +35,9 @@ void InputRecorder::Flush() {
   pending_ = false;
 }
 
-bool InputRecorder::Close(std::string& error) {
+bool InputRecorder::Close(int64_t end_tick, std::string& error) {
   if (!out_.is_open()) return true;
+  out_ << FormatEndLine(end_tick) << '\n';
   out_.close();
   if (out_.fail()) {
     error = path_ + ": the recording is incomplete: a line could not be written";

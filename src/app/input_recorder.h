@@ -18,8 +18,9 @@ class InputRecorder {
   void Write(const InputEvent& event);
   // Pushes the lines written so far to the file, so a recording survives a crash.
   void Flush();
-  // Ends the file; false with a reason when some line could not be written.
-  bool Close(std::string& error);
+  // Ends the file with the end line (the game ended before tick `end_tick`); false with a reason
+  // when some line could not be written.
+  bool Close(int64_t end_tick, std::string& error);
 
  private:
   std::string path_;

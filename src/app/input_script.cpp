@@ -109,6 +109,7 @@ std::string ParseEventWords(const std::vector<std::string_view>& words, InputEve
 // One line that holds more than a comment. Returns an empty string or the reason.
 std::string ParseContentLine(const std::vector<std::string_view>& words, bool first_content,
                              InputScript& out) {
+  if (out.end_tick) return "nothing may follow the end line";
   if (words[0] == "seed") {
     if (!first_content) return "seed is allowed only on the first line";
     if (words.size() != 2) return "seed needs exactly one number";
@@ -123,6 +124,11 @@ std::string ParseContentLine(const std::vector<std::string_view>& words, bool fi
     return "ticks must not decrease (tick " + std::to_string(*tick) + " comes after tick " +
            std::to_string(out.events.back().tick) + ")";
   if (words.size() < 2) return "missing event after the tick";
+  if (words[1] == "end") {
+    if (words.size() != 2) return "end takes no arguments";
+    out.end_tick = *tick;
+    return "";
+  }
   InputEvent event;
   event.tick = *tick;
   std::string reason = ParseEventWords(words, event);
@@ -141,23 +147,29 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
   while (!rest.empty()) {
     size_t newline = rest.find('\n');
     std::string_view line = rest.substr(0, newline);
-    rest = newline == std::string_view::npos ? std::string_view{} : rest.substr(newline + 1);
+    const bool unterminated = newline == std::string_view::npos;
+    rest = unterminated ? std::string_view{} : rest.substr(newline + 1);
     ++line_number;
+    std::string reason;
     if (line.size() > kMaxScriptLine) {
-      error = name + ":" + std::to_string(line_number) + ": line longer than " +
-              std::to_string(kMaxScriptLine) + " characters";
-      return false;
+      reason = "line longer than " + std::to_string(kMaxScriptLine) + " characters";
+    } else {
+      line = line.substr(0, line.find('#'));
+      std::vector<std::string_view> words = SplitWords(line);
+      if (words.empty()) continue;
+      reason = ParseContentLine(words, !seen_content, out);
+      seen_content = true;
     }
-    line = line.substr(0, line.find('#'));
-    std::vector<std::string_view> words = SplitWords(line);
-    if (words.empty()) continue;
-    std::string reason = ParseContentLine(words, !seen_content, out);
-    seen_content = true;
-    if (!reason.empty()) {
-      error = name;
-      error.append(":").append(std::to_string(line_number)).append(": ").append(reason);
-      return false;
+    if (reason.empty()) continue;
+    const std::string where = name + ":" + std::to_string(line_number) + ": ";
+    if (unterminated) {
+      // Written up to the kill or the crash: what came before it is whole.
+      out.cut_note = where + "the file ends in the middle of this line (" + reason +
+                     "); read up to the line before";
+      return true;
     }
+    error = where + reason;
+    return false;
   }
   return true;
 }
@@ -216,6 +228,10 @@ std::string FormatInputEvent(const InputEvent& event) {
       return line + " escape";
   }
   return line;
+}
+
+std::string FormatEndLine(int64_t tick) {
+  return std::to_string(tick) + " end";
 }
 
 }  // namespace mx

@@ -8,6 +8,10 @@
 //   201 up left
 //   201 click
 //   250 escape      (the Esc key: EXIT, or NEIN on the confirmation)
+//   300 end         (a recording's last line: the game ended before tick 300)
+//
+// A recording is written as the game goes, so a crash or a kill can leave its last line cut
+// short: a last line without its newline that does not read is dropped, with a note.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +25,9 @@ namespace mx {
 
 struct InputScript {
   std::optional<uint64_t> seed;
-  std::vector<InputEvent> events;  // ticks never decrease
+  std::vector<InputEvent> events;   // ticks never decrease
+  std::optional<int64_t> end_tick;  // from the end line: the recorded game ran the ticks before it
+  std::string cut_note;             // empty, or one line saying where the file was cut
 };
 
 // A script is a regular file below 64 MB (a recorded hour is about 2 MB); its lines are short.
@@ -35,5 +41,7 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
 
 // One line of the script format, without the newline.
 std::string FormatInputEvent(const InputEvent& event);
+// The end line of a recording whose game ended before `tick`.
+std::string FormatEndLine(int64_t tick);
 
 }  // namespace mx

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <set>
 
+#include "app/play_strategy.h"
+
 #ifndef MX_VERSION
 #define MX_VERSION "1.0"
 #endif
@@ -19,12 +21,16 @@ constexpr OptionInfo kOptions[] = {
     {"--scaling", "MODE", For::Play,
      "sharp: whole multiples, nearest neighbour (default); smooth: fill the screen"},
     {"--record", "FILE", For::Play, "write the played input as an input script"},
+    {"--replay", "FILE", For::Play,
+     "watch a recording (or any input script) again; Space pauses, + and - change the speed"},
+    {"--autoplay", "[NAME]", For::Any,
+     "the computer player plays: greedy (default) or lookahead; a mouse press takes over"},
     {"--dir", "DIR", For::Any, "game directory: pictures from DIR/res, winners file DIR/vodid.dat"},
     {"--seed", "S", For::Any, "seed the random generator (0 .. 18446744073709551615)"},
     {"--headless", "", For::Headless, "no window and no sound; ticks run back to back"},
     {"--frames", "N", For::Headless, "run the ticks 0 .. N-1, then end"},
     {"--input", "FILE", For::Headless, "replay an input script"},
-    {"--dump", "FILE", For::Headless, "write the game state as JSON after the last tick"},
+    {"--dump", "FILE", For::Any, "write the game state as JSON after the last tick"},
     {"--screenshot", "FILE", For::Headless, "write the last picture as an 800 x 600 PNG"},
     {"--trace", "FILE", For::Headless, "write one JSON line per tick"},
     {"--version", "", For::Any, "print the version"},
@@ -33,7 +39,9 @@ constexpr OptionInfo kOptions[] = {
 
 constexpr KeyInfo kKeys[] = {
     {"Alt+Enter, F11", "switch between full screen and a window"},
-    {"Esc", "what the EXIT button does; on the exit question, NEIN"},
+    {"Esc", "what the EXIT button does; on the exit question, NEIN; ends a replay"},
+    {"Space", "in a replay: pause and go on"},
+    {"+, -", "in a replay: faster, slower (0.25x .. 8x)"},
     {"P", "pause and go on (losing the focus pauses too)"},
     {"F12", "save a screenshot (PNG) into the screenshot folder"},
 };
@@ -65,6 +73,7 @@ std::string ApplyValue(const std::string& name, const std::string& value, Option
     if (!ParseWhole(value, seed))
       return "--seed needs a whole number from 0 to 18446744073709551615, not '" + value + "'";
     out.seed = seed;
+    out.window.seed_given = true;
     return "";
   }
   if (name == "--scale") {
@@ -84,9 +93,22 @@ std::string ApplyValue(const std::string& name, const std::string& value, Option
     }
     return "";
   }
+  if (name == "--autoplay") {
+    if (!MakePlayStrategy(value)) {
+      const std::span<const std::string_view> names = PlayStrategyNames();
+      std::string known;
+      for (size_t i = 0; i < names.size(); ++i)
+        known += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+      return "--autoplay needs " + known + ", not '" + value + "'";
+    }
+    out.headless.autoplay = value;
+    out.window.autoplay = value;
+    return "";
+  }
   if (value.empty()) return name + (name == "--dir" ? " needs a directory" : " needs a file name");
   if (name == "--input") out.headless.input_path = value;
-  if (name == "--dump") out.headless.dump_path = value;
+  if (name == "--dump") out.headless.dump_path = out.window.dump_path = value;
+  if (name == "--replay") out.window.replay_path = value;
   if (name == "--screenshot") out.headless.screenshot_path = value;
   if (name == "--trace") out.headless.trace_path = value;
   if (name == "--record") out.window.record_path = value;
@@ -98,6 +120,12 @@ std::string ApplyValue(const std::string& name, const std::string& value, Option
 std::string CheckCombination(const std::set<std::string>& given) {
   bool headless = given.contains("--headless");
   if (headless && !given.contains("--frames")) return "--headless needs --frames N";
+  // One source of input at a time.
+  for (const auto& [a, b] :
+       {std::pair{"--autoplay", "--input"}, std::pair{"--autoplay", "--replay"},
+        std::pair{"--record", "--replay"}}) {
+    if (given.contains(a) && given.contains(b)) return std::string(a) + " cannot go with " + b;
+  }
   for (const OptionInfo& o : kOptions) {
     if (!given.contains(o.name)) continue;
     if (!headless && o.mode == For::Headless && std::string(o.name) != "--headless")
@@ -124,9 +152,9 @@ std::string VersionText() {
 std::string UsageText() {
   std::string text =
       "usage: miralux3 [--window] [--scale N] [--scaling sharp|smooth] [--dir DIR] [--seed S]\n"
-      "                [--record FILE]\n"
+      "                [--record FILE | --replay FILE] [--autoplay [NAME]] [--dump FILE]\n"
       "       miralux3 --headless --frames N [--dir DIR] [--seed S] [--input FILE] [--dump FILE]\n"
-      "                [--screenshot FILE] [--trace FILE]\n"
+      "                [--screenshot FILE] [--trace FILE] [--autoplay [NAME]]\n"
       "       miralux3 --version | --help\n"
       "\n"
       "The mouse alone plays the game. Options:\n";
@@ -176,6 +204,12 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
     }
     if (name == "--window") out.window.windowed = true;
     if (!*info->value) continue;
+    if (*info->value == '[' && (i + 1 == args.size() || args[i + 1].starts_with("--"))) {
+      // Left out, the value is the default strategy.
+      parsed.error = ApplyValue(name, std::string(PlayStrategyNames().front()), out);
+      if (!parsed.error.empty()) return parsed;
+      continue;
+    }
     if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
       parsed.error = name + " needs a value";
       return parsed;

@@ -14,10 +14,15 @@ struct WindowOptions {
   int scale = 1;                           // the window is scale x 800 x 600
   Scaling scaling = Scaling::Sharp;        // whole multiples, or smooth filling
   std::optional<std::string> record_path;  // write the played input as an input script
+  std::optional<std::string> replay_path;  // watch this input script instead of playing
+  std::optional<std::string> autoplay;     // the computer player's strategy: a demo
+  std::optional<std::string> dump_path;    // the game state as JSON at the end
+  bool seed_given = false;                 // --seed outranks a replayed script's seed
   std::string screenshot_dir = ".";        // where F12 saves its pictures
 };
 
-// Plays until the game quits or the window is closed; returns the process exit status.
+// Plays until the game quits or the window is closed (a replay also ends with its recording, or
+// with Esc); writes the dump, if asked for, at the end; returns the process exit status.
 // Without a display prints one clear line to standard error and returns non-zero.
 int RunWindowed(GameRun& run, const WindowOptions& options);
 

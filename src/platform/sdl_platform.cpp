@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace mx {
 
@@ -41,6 +42,28 @@ void PreferSoftwareWithoutGpu() {
   // Else the window's own picture would be made through GL after all.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
+
+// The pointer of a replay or of the computer player: an arrow, its tip the pointer's place;
+// 'X' is its dark rim, '.' its light inside.
+constexpr const char* kPointerGlyph[] = {
+    "X          ",  //
+    "XX         ",  //
+    "X.X        ",  //
+    "X..X       ",  //
+    "X...X      ",  //
+    "X....X     ",  //
+    "X.....X    ",  //
+    "X......X   ",  //
+    "X.......X  ",  //
+    "X........X ",  //
+    "X.....XXXXX",  //
+    "X..X..X    ",  //
+    "X.X X..X   ",  //
+    "XX  X..X   ",  //
+    "X    X..X  ",  //
+    "     X..X  ",  //
+    "      XX   ",  //
+};
 
 }  // namespace
 
@@ -99,6 +122,7 @@ void SdlPlatform::Present(bool paused) {
   const ViewRect v = View();
   const SDL_Rect dest{v.x, v.y, v.w, v.h};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
+  DrawPointer(v);
   if (paused) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 160);
@@ -120,6 +144,28 @@ void SdlPlatform::Present(bool paused) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   }
   SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::DrawPointer(const ViewRect& v) {
+  if (!pointer_) return;
+  // One glyph cell per picture pixel, so the arrow grows with the picture.
+  const int cell = std::max(1, v.w / kWidth);
+  const int left = v.x + pointer_->x * v.w / kWidth;
+  const int top = v.y + pointer_->y * v.h / kHeight;
+  for (int row = 0; row < int(std::size(kPointerGlyph)); ++row) {
+    for (int col = 0; kPointerGlyph[row][col]; ++col) {
+      const char c = kPointerGlyph[row][col];
+      if (c == ' ') continue;
+      if (c == 'X') {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      } else {
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+      }
+      const SDL_Rect block{left + col * cell, top + row * cell, cell, cell};
+      SDL_RenderFillRect(renderer_, &block);
+    }
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
 }
 
 bool SdlPlatform::full_screen() const {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -18,6 +19,12 @@ struct DisplayConfig {
   bool windowed = false;  // a window instead of full screen
   int scale = 1;          // the window's size: scale x 800 x 600
   Scaling scaling = Scaling::Sharp;
+};
+
+// A point of the 800 x 600 picture.
+struct PointerAt {
+  int x = 0;
+  int y = 0;
 };
 
 class SdlPlatform : public Platform {
@@ -55,6 +62,9 @@ class SdlPlatform : public Platform {
   // Shows the last shown picture again, fitted to the window's present size; when `paused`,
   // dimmed with "PAUSE" over it. The back buffer is not touched.
   void Present(bool paused);
+  // A pointer of ours drawn over the picture whenever it is shown (the back buffer keeps the
+  // game's own picture); nullopt shows none.
+  void SetPointer(std::optional<PointerAt> at) { pointer_ = at; }
   // Between full screen (on the desktop's resolution) and the window.
   void ToggleFullScreen();
   bool full_screen() const;
@@ -70,6 +80,7 @@ class SdlPlatform : public Platform {
  private:
   SdlPlatform() : back_(kWidth, kHeight) {}
   ViewRect View() const;
+  void DrawPointer(const ViewRect& v);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -77,6 +88,7 @@ class SdlPlatform : public Platform {
   Surface back_;
   DisplayConfig config_;
   bool timer_on_ = true;
+  std::optional<PointerAt> pointer_;
   std::unique_ptr<WavePlayer> wave_player_;
 };
 

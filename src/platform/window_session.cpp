@@ -12,6 +12,7 @@
 #include "platform/bitmap_file.h"
 #include "platform/input_batch.h"
 #include "platform/mouse_events.h"
+#include "platform/replay_pace.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
 #include "platform/tick_clock.h"
@@ -135,6 +136,43 @@ Platform& WindowSession::platform() {
   return *platform_;
 }
 
+void WindowSession::StartReplay() {
+  pace_ = std::make_unique<ReplayPace>(SDL_GetTicks64());
+  pending_.clear();
+  ShowSpeed();
+}
+
+void WindowSession::ShowPointer(std::optional<PointerAt> at) {
+  platform_->SetPointer(at);
+}
+
+void WindowSession::ShowSpeed() {
+  char title[64];
+  std::snprintf(title, sizeof title, "MIRALUX3 - replay %gx%s", pace_->speed(),
+                pace_->paused() ? " (paused)" : "");
+  SDL_SetWindowTitle(platform_->window(), title);
+}
+
+bool WindowSession::Paused() const {
+  return paused_ || !focused_ || (pace_ && pace_->paused());
+}
+
+bool WindowSession::Due(uint64_t now) const {
+  return pace_ ? pace_->IsDue(now) : clock_->IsDue(now);
+}
+
+void WindowSession::TickStarted(uint64_t now) {
+  if (pace_) {
+    pace_->TickStarted(now);
+  } else {
+    clock_->TickStarted(now);
+  }
+}
+
+uint32_t WindowSession::MillisecondsUntilDue(uint64_t now) const {
+  return pace_ ? pace_->MillisecondsUntilDue(now) : clock_->MillisecondsUntilDue(now);
+}
+
 bool WindowSession::Ticking() const {
   return !Paused() && platform_->timer_on();
 }
@@ -153,15 +191,14 @@ bool WindowSession::WaitForTick(std::vector<InputEvent>& batch) {
     if (g_window_gone) return false;
     if (Paused() != shown_paused_) Show();
     const uint64_t now = SDL_GetTicks64();
-    if (Ticking() && clock_->IsDue(now)) {
-      clock_->TickStarted(now);
+    if (Ticking() && Due(now)) {
+      TickStarted(now);
       TakeTickBatch(pending_, batch);
       return true;
     }
     // Sleep until an event comes or the next tick is due; while paused the timer stands still.
-    const bool got = Ticking()
-                         ? SDL_WaitEventTimeout(&event, int(clock_->MillisecondsUntilDue(now))) != 0
-                         : SDL_WaitEvent(&event) != 0;
+    const bool got = Ticking() ? SDL_WaitEventTimeout(&event, int(MillisecondsUntilDue(now))) != 0
+                               : SDL_WaitEvent(&event) != 0;
     if (got && !Handle(&event)) return false;
     if (g_window_gone) return false;
   }
@@ -192,11 +229,36 @@ void WindowSession::SaveScreenshot() {
   std::fflush(stdout);
 }
 
+// Space, + and - steer the replay; Esc ends it. The rest are the keys of play.
+bool WindowSession::HandleReplayKey(int sdl_keycode) {
+  const uint64_t now = SDL_GetTicks64();
+  switch (sdl_keycode) {
+    case SDLK_SPACE:
+      pace_->TogglePause(now);
+      break;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:  // + without Shift on many keyboards
+    case SDLK_KP_PLUS:
+      pace_->Faster(now);
+      break;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      pace_->Slower(now);
+      break;
+    default:
+      return true;
+  }
+  ShowSpeed();
+  return true;
+}
+
 bool WindowSession::HandleKey(const void* sdl_event) {
   const SDL_KeyboardEvent& key = static_cast<const SDL_Event*>(sdl_event)->key;
   if (key.repeat) return true;
   const SDL_Keycode code = key.keysym.sym;
   const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (pace_ && code == SDLK_ESCAPE) return false;
+  if (pace_ && !alt) HandleReplayKey(code);
   if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
     platform_->ToggleFullScreen();
   } else if (code == SDLK_F12) {
@@ -236,7 +298,7 @@ bool WindowSession::Handle(const void* sdl_event) {
     return true;
   }
   const std::optional<SDL_Point> at = MouseEventPosition(event);
-  if (!at) return true;
+  if (!at || pace_) return true;  // a replay plays the recorded mouse alone
   const bool ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
   std::vector<InputEvent> translated;
   events_->translator.Translate(event, platform_->Locate(at->x, at->y), ctrl, translated);

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace mx {
 
+class ReplayPace;
 class TickClock;
 
 class WindowSession {
@@ -28,6 +30,14 @@ class WindowSession {
 
   Platform& platform();
 
+  // From now on the session shows a replay: the person's mouse is ignored, the ticks follow a
+  // ReplayPace (Space pauses, + and - change the speed) and Esc ends the replay as closing the
+  // window does.
+  void StartReplay();
+  // The pointer of a replay or of the computer player, drawn over the shown picture from the
+  // next one on, never into the back buffer; nullopt shows none.
+  void ShowPointer(std::optional<PointerAt> at);
+
   // Waits until the next tick is due (the clock stands while the game is paused: P, or the
   // window without focus, or the timer off), queueing the input events that arrive meanwhile,
   // then appends the tick's batch from the queue's front (see input_batch.h), with tick 0.
@@ -39,8 +49,13 @@ class WindowSession {
   // False once the window has been closed.
   bool Handle(const void* sdl_event);
   bool HandleKey(const void* sdl_event);
-  bool Paused() const { return paused_ || !focused_; }
+  bool Paused() const;
   bool Ticking() const;
+  bool Due(uint64_t now) const;
+  void TickStarted(uint64_t now);
+  uint32_t MillisecondsUntilDue(uint64_t now) const;
+  bool HandleReplayKey(int sdl_keycode);
+  void ShowSpeed();
   // Shows the picture again, dimmed with "PAUSE" when paused.
   void Show();
   void SaveScreenshot();
@@ -48,6 +63,7 @@ class WindowSession {
   struct Events;
   std::unique_ptr<SdlPlatform> platform_;
   std::unique_ptr<TickClock> clock_;
+  std::unique_ptr<ReplayPace> pace_;  // set while a replay is shown
   std::unique_ptr<Events> events_;
   std::deque<InputEvent> pending_;
   std::string screenshot_dir_;

@@ -109,6 +109,11 @@ TEST(InputScript, NamesFileAndLineOfMalformedLines) {
       {"1 click left\n", "bad.txt:1: "},
       {"1 Click\n", "bad.txt:1: "},
       {"click\n", "bad.txt:1: "},
+      {"3 end\n4 click\n", "bad.txt:2: "},
+      {"3 end\n3 end\n", "bad.txt:2: "},
+      {"3 end now\n", "bad.txt:1: "},
+      {"5 click\n3 end\n", "bad.txt:2: "},
+      {"1 jump\n2 clic", "bad.txt:1: "},
   };
   for (const BadScript& c : cases) {
     SCOPED_TRACE(c.text);
@@ -117,6 +122,42 @@ TEST(InputScript, NamesFileAndLineOfMalformedLines) {
     EXPECT_FALSE(ParseInputScript(c.text, "bad.txt", script, error));
     EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
     EXPECT_GT(error.size(), std::string(c.where).size()) << "no reason given";
+  }
+}
+
+// A recording cut by a kill or a crash reads up to its last whole line, with a note naming the
+// cut line; only a last line without its newline may be cut, and one that reads is kept.
+TEST(InputScript, CutRecordingReadsUpToItsLastWholeLine) {
+  const struct {
+    const char* text;
+    size_t events;
+    std::optional<int64_t> end_tick;
+    const char* note;  // the note starts with this; empty for none
+  } cases[] = {
+      {"seed 3\n10 move 4 5\n11 down left\n12 up le", 2, std::nullopt, "cut.txt:4: "},
+      {"seed 3\n10 move 4 5\n11 mo", 1, std::nullopt, "cut.txt:3: "},
+      {"seed 3\n10 move 4 5\n11 move 4", 1, std::nullopt, "cut.txt:3: "},
+      {"seed 3\n10 move 4 5\n11 ", 1, std::nullopt, "cut.txt:3: "},
+      {"seed 3\n10 move 4 5\n12 e", 1, std::nullopt, "cut.txt:3: "},
+      {"seed 3\n10 move 4 5\n12 end", 1, 12, ""},
+      {"seed 3\n10 move 4 5\n11 click", 2, std::nullopt, ""},
+      {"seed 3\n10 move 4 5\n9", 1, std::nullopt, "cut.txt:3: "},
+      {"se", 0, std::nullopt, "cut.txt:1: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(c.text, "cut.txt", script, error)) << error;
+    EXPECT_EQ(script.events.size(), c.events);
+    EXPECT_EQ(script.end_tick, c.end_tick);
+    if (*c.note) {
+      EXPECT_EQ(script.cut_note.rfind(c.note, 0), 0u) << script.cut_note;
+      EXPECT_NE(script.cut_note.find("middle of this line"), std::string::npos);
+      EXPECT_EQ(script.cut_note.find('\n'), std::string::npos);
+    } else {
+      EXPECT_EQ(script.cut_note, "");
+    }
   }
 }
 
@@ -134,10 +175,10 @@ TEST(InputScript, ErrorLinesStayShort) {
       {"1 move 2 " + std::string(4000, '9') + "\n", "s:1: move needs two whole numbers, not '" +
                                                         std::string(40, '9') +
                                                         "...' (4000 characters)"},
-      {"1 down " + std::string(50, 'x'), "s:1: unknown button '" + std::string(40, 'x') +
-                                             "...' (50 characters) (left, right or middle)"},
+      {"1 down " + std::string(50, 'x') + "\n", "s:1: unknown button '" + std::string(40, 'x') +
+                                                    "...' (50 characters) (left, right or middle)"},
       {"\n1 " + long_word + "\n", "s:2: line longer than 4096 characters"},
-      {"# " + std::string(5000, '#'), "s:1: line longer than 4096 characters"},
+      {"# " + std::string(5000, '#') + "\n", "s:1: line longer than 4096 characters"},
   };
   for (const auto& c : cases) {
     InputScript script;

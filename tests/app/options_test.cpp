@@ -78,7 +78,6 @@ TEST(Options, RejectsBadCommandLinesWithOneLine) {
       {{"game.dat"}, "game.dat"},
       {{"--headless"}, "--frames"},
       {{"--frames", "10"}, "--headless"},
-      {{"--dump", "d.json"}, "--headless"},
       {{"--input", "i.txt"}, "--headless"},
       {{"--screenshot", "s.png"}, "--headless"},
       {{"--trace", "t.jsonl"}, "--headless"},
@@ -105,6 +104,13 @@ TEST(Options, RejectsBadCommandLinesWithOneLine) {
       {{"--dir", ""}, "--dir"},
       {{"--headless", "--frames", "1", "--scale", "2"}, "--scale"},
       {{"--headless", "--frames", "1", "--scaling", "smooth"}, "--scaling"},
+      {{"--autoplay", "clever"}, "greedy or lookahead"},
+      {{"--autoplay", "--autoplay"}, "twice"},
+      {{"--headless", "--frames", "1", "--autoplay", "--input", "i"}, "--input"},
+      {{"--autoplay", "--replay", "r"}, "--replay"},
+      {{"--record", "r", "--replay", "p"}, "--record"},
+      {{"--replay"}, "--replay"},
+      {{"--headless", "--frames", "1", "--replay", "r"}, "--replay"},
   };
   for (const BadLine& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -112,6 +118,40 @@ TEST(Options, RejectsBadCommandLinesWithOneLine) {
     EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << parsed.error;
     EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
   }
+}
+
+// --autoplay takes its strategy or, left out, the first one; a replay, the dump and the computer
+// player reach the window as they reach a headless run.
+TEST(Options, ReadsAutoplayReplayAndDump) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> autoplay, replay, dump;
+    bool seed_given;
+  };
+  const std::vector<Case> cases = {
+      {{"--autoplay"}, "greedy", std::nullopt, std::nullopt, false},
+      {{"--autoplay", "--window"}, "greedy", std::nullopt, std::nullopt, false},
+      {{"--autoplay", "lookahead", "--dump", "d"}, "lookahead", std::nullopt, "d", false},
+      {{"--replay", "r.txt", "--seed", "4", "--dump", "d"}, std::nullopt, "r.txt", "d", true},
+      {{"--window", "--replay", "r.txt"}, std::nullopt, "r.txt", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const ParsedOptions parsed = ParseOptions(c.args);
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.mode, Mode::Play);
+    EXPECT_EQ(parsed.options.window.autoplay, c.autoplay);
+    EXPECT_EQ(parsed.options.window.replay_path, c.replay);
+    EXPECT_EQ(parsed.options.window.dump_path, c.dump);
+    EXPECT_EQ(parsed.options.window.seed_given, c.seed_given);
+  }
+  const std::vector<std::string> headless = {"--headless", "--frames", "5",      "--autoplay",
+                                             "--seed",     "3",        "--dump", "d"};
+  const ParsedOptions parsed = ParseOptions(headless);
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.headless.autoplay, "greedy");
+  EXPECT_EQ(parsed.options.headless.dump_path, "d");
+  EXPECT_EQ(parsed.options.headless.seed, 3u);
 }
 
 TEST(Options, ReadsTheWindowAndPathOptions) {
@@ -154,6 +194,7 @@ TEST(Options, TableParserAndUsageAgree) {
     if (*o.value) {
       const std::string name = o.name;
       line.push_back(name == "--scaling"                                             ? "smooth"
+                     : name == "--autoplay"                                          ? "lookahead"
                      : (name == "--scale" || name == "--frames" || name == "--seed") ? "2"
                                                                                      : "x");
     }
