@@ -8,24 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/display_config.h"
 #include "platform/platform.h"
 #include "platform/viewport.h"
 #include "platform/wave_player.h"
 
 namespace mx {
-
-// How the window starts and shows the picture.
-struct DisplayConfig {
-  bool windowed = false;  // a window instead of full screen
-  int scale = 1;          // the window's size: scale x 800 x 600
-  Scaling scaling = Scaling::Sharp;
-};
-
-// A point of the 800 x 600 picture.
-struct PointerAt {
-  int x = 0;
-  int y = 0;
-};
 
 class SdlPlatform : public Platform {
  public:

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_config.h"
 #include "platform/input_event.h"
 #include "platform/platform.h"
-#include "platform/sdl_platform.h"
 
 namespace mx {
+
+class SdlPlatform;
 
 class ReplayPace;
 class TickClock;

@@ -1,0 +1,22 @@
+// How the window starts and shows the picture, and a point of it: plain values with nothing of
+// SDL in them, for the window loop above the platform.
+#pragma once
+
+#include "platform/viewport.h"
+
+namespace mx {
+
+// How the window starts and shows the picture.
+struct DisplayConfig {
+  bool windowed = false;  // a window instead of full screen
+  int scale = 1;          // the window's size: scale x 800 x 600
+  Scaling scaling = Scaling::Sharp;
+};
+
+// A point of the 800 x 600 picture.
+struct PointerAt {
+  int x = 0;
+  int y = 0;
+};
+
+}  // namespace mx
