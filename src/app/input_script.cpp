@@ -164,8 +164,10 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
     const std::string where = name + ":" + std::to_string(line_number) + ": ";
     if (unterminated) {
       // Written up to the kill or the crash: what came before it is whole.
-      out.cut_note = where + "the file ends in the middle of this line (" + reason +
-                     "); read up to the line before";
+      out.cut_note = where;
+      out.cut_note.append("the file ends in the middle of this line (")
+          .append(reason)
+          .append("); read up to the line before");
       return true;
     }
     error = where + reason;
