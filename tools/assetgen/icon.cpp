@@ -1,13 +1,12 @@
 #include "assetgen/icon.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "assetgen/png_out.h"
 #include "assetgen/shapes.h"
 
 namespace mx::assetgen {
@@ -24,38 +23,6 @@ Rgba Over(Rgba under, float r, float g, float b, float alpha) {
   if (a <= 0) return {0, 0, 0, 0};
   auto mix = [&](float top, float low) { return (top * alpha + low * under.a * (1 - alpha)) / a; };
   return {mix(r, under.r), mix(g, under.g), mix(b, under.b), a};
-}
-
-bool WritePngRgba(const std::vector<uint8_t>& pixels, int size, const std::string& path,
-                  std::string& error) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) {
-    error = "cannot write " + path;
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    error = "out of memory for " + path;
-    return false;
-  }
-  std::vector<png_bytep> rows(size);
-  for (int y = 0; y < size; ++y)
-    rows[y] = const_cast<png_bytep>(pixels.data() + size_t(y) * size * 4);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    error = "libpng failed on " + path;
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_write_image(png, rows.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
 }
 
 }  // namespace
@@ -109,7 +76,8 @@ bool WriteIcons(const std::string& dir, std::string& error) {
     const std::filesystem::path folder = std::filesystem::path(dir) / (n + "x" + n) / "apps";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (!WritePngRgba(DrawIcon(size), size, (folder / "miralux3.png").string(), error))
+    if (!WritePngPixels(DrawIcon(size).data(), size, size, true, (folder / "miralux3.png").string(),
+                        error))
       return false;
   }
   return true;
