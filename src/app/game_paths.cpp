@@ -45,7 +45,8 @@ GamePaths PlayPaths(const PathInputs& in) {
   GamePaths p;
   const std::string home = Env(in, "HOME");
   std::string data = Env(in, "XDG_DATA_HOME");
-  if (!data.empty() && fs::path(data).is_relative()) data.clear();  // as the XDG spec says
+  if (!data.empty() && fs::path(data).is_relative())
+    data.clear();  // a relative data folder means none
   fs::path data_dir = !data.empty()   ? fs::path(data) / "miralux3"
                       : !home.empty() ? fs::path(home) / ".local/share/miralux3"
                                       : fs::path(".");

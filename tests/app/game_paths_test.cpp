@@ -66,7 +66,7 @@ TEST_F(GamePathsTest, WinnersFileInTheXdgDataFolder) {
   EXPECT_EQ(PlayPaths(in).score_file, (root_ / "home/.local/share/miralux3/vodid.dat").string());
   in.env["XDG_DATA_HOME"] = (root_ / "data").string();
   EXPECT_EQ(PlayPaths(in).score_file, (root_ / "data/miralux3/vodid.dat").string());
-  in.env["XDG_DATA_HOME"] = "relative/data";  // not absolute: ignored, as the XDG spec says
+  in.env["XDG_DATA_HOME"] = "relative/data";  // not absolute: ignored, the default folder is used
   EXPECT_EQ(PlayPaths(in).score_file, (root_ / "home/.local/share/miralux3/vodid.dat").string());
   in.dir = (root_ / "game").string();
   EXPECT_EQ(PlayPaths(in).score_file, (root_ / "game/vodid.dat").string());
