@@ -44,7 +44,9 @@ FrameDriver::FrameDriver(World& world, FrameOut& frame, Assets& assets, const Ru
       messages_(messages) {}
 
 TickResult FrameDriver::Tick(Platform& platform) {
-  platform.BackBuffer().Fill(kBlack565);
+  // A frame that paints the floor clears only what the floor leaves (ClearAroundFloor).
+  const bool paints = world_.FrameCount >= kLoadingTick && settings_.DrawPictures;
+  if (!paints) platform.BackBuffer().Fill(kBlack565);
   if (world_.FrameCount == kLoadingTick) {
     TickResult loaded = LoadingTick(platform);
     if (!loaded.ok) return loaded;
@@ -88,6 +90,7 @@ void FrameDriver::GameFrame(Platform& platform) {
   StepScreenShake(g);
   if (settings_.DrawPictures) {
     LightFloor(g, out);
+    ClearAroundFloor(g, out, assets_, platform.BackBuffer());
     RenderFrame(g, out, assets_, platform.BackBuffer());
   }
   PlaySoundCues(g, out, platform);

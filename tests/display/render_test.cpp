@@ -268,3 +268,62 @@ TEST_F(RenderTest, TextScreensDimTheBoardButNotTheirTexts) {
 
 }  // namespace
 }  // namespace mx
+
+namespace mx {
+namespace {
+
+// Clearing only around the floor must leave the same picture as clearing everything, whatever
+// the back buffer held before: on and off the grid, tiles past the screen's edges, cells with
+// holes, light levels the picture has no cell for.
+struct ClearCase {
+  const char* name;
+  int tiles;          // laid on the grid row by row
+  int off_grid_tile;  // > 0: this tile moved off the grid by one pixel
+  int holed_light;    // cells of this light level get one transparent pixel a row
+  bool to_the_edges;  // 40 columns from x = 10, rows from y = 50: the last ones off the screen
+  int forced_light;   // > 0: every tile gets this light level after the light pass
+};
+
+class ClearAroundFloorTest : public RenderTest, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(ClearAroundFloorTest, SamePictureAsAWholeClear) {
+  const ClearCase& c = GetParam();
+  assets.FloorBitmap = FloorCells();
+  for (int y = 0; y < 280; ++y) assets.FloorBitmap.row(y)[c.holed_light * 20 + 7] = 0;
+  PrepareRuns(assets);
+  const int columns = c.to_the_edges ? 40 : 30, left = c.to_the_edges ? 10 : 30;
+  const int top = c.to_the_edges ? 50 : 30;
+  for (int n = 1; n <= c.tiles; ++n) {
+    g->FloorTiles[n] = {left + 20 * ((n - 1) % columns), top + 20 * ((n - 1) / columns),
+                        1 + n % 13};
+  }
+  if (c.off_grid_tile > 0) g->FloorTiles[c.off_grid_tile].X += 1;
+  g->FloorTilesDrawn = c.tiles;
+  g->Brightness = 25000;
+  for (int k = 0; k < 12; ++k) AddLight(*g, out, 37 * k + 20, 45 * k + 10, 0.4 * (k % 4) - 0.3);
+  LightFloor(*g, out);
+  if (c.forced_light > 0) {
+    for (int n = 1; n <= c.tiles; ++n) out.TileLight[n] = c.forced_light;
+  }
+  Surface expected(800, 600);
+  DrawFloor(*g, out, assets, expected);
+  for (size_t i = 0; i < screen.pixels().size(); ++i) {
+    screen.pixels()[i] = uint16_t(i * 2654435761u);
+  }
+  ClearAroundFloor(*g, out, assets, screen);
+  DrawFloor(*g, out, assets, screen);
+  EXPECT_EQ(screen.pixels(), expected.pixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, ClearAroundFloorTest,
+                         ::testing::Values(ClearCase{"WholeFloor", 840, 0, 0, false, 0},
+                                           ClearCase{"HoledCells", 840, 0, 16, false, 0},
+                                           ClearCase{"PartlyLaid", 437, 0, 0, false, 0},
+                                           ClearCase{"OffTheGrid", 840, 200, 0, false, 0},
+                                           ClearCase{"PastTheEdges", kMaxFloorTiles, 0, 0, true, 0},
+                                           ClearCase{"NoCellForTheLight", 840, 0, 0, false, 40},
+                                           ClearCase{"NoFloor", 0, 0, 0, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mx
