@@ -132,8 +132,11 @@ MX_INLINE NearTerms FindNearTerms(const Floats& tile_x, const Floats& tile_y,
 }
 
 MX_INLINE bool Any(const Ints& mask) {
-  int32_t any = 0;
-  for (int t = 0; t < kTileBlock; ++t) any |= mask[t];
+  // Halves folded together, so the lanes are not read one by one.
+  uint64_t quads[kTileBlock / 2];
+  __builtin_memcpy(quads, &mask, sizeof quads);
+  uint64_t any = 0;
+  for (uint64_t q : quads) any |= q;
   return any != 0;
 }
 
