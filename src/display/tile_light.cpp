@@ -27,44 +27,35 @@ void LightSet::Add(double light_x, double light_y, double light_intensity) {
 #define MX_WIDEST_VECTORS
 #endif
 
-// The vector helpers are inlined into each clone, so no vector crosses a call and the calling
-// convention GCC warns about never comes into play.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
-
 namespace {
 
 #define MX_INLINE inline __attribute__((always_inline))
 
-// One lane a tile. Written as vectors so every operation is one for all eight tiles.
+// One lane a tile. Written as vectors so every operation is one for all eight tiles. The
+// helpers hand vectors back through references: a vector returned by value would take a
+// different calling convention in each clone.
 using Floats = float __attribute__((vector_size(4 * kTileBlock)));
 using Ints = int32_t __attribute__((vector_size(4 * kTileBlock)));
 using Doubles = double __attribute__((vector_size(8 * kTileBlock)));
 using Longs = int64_t __attribute__((vector_size(8 * kTileBlock)));
 
 template <typename Vector, typename Scalar>
-MX_INLINE Vector Load(const Scalar* p) {
-  Vector v;
+MX_INLINE void Load(Vector& v, const Scalar* p) {
   __builtin_memcpy(&v, p, sizeof v);
-  return v;
 }
 
 template <typename Vector>
-MX_INLINE Vector SquareRoot(const Vector& square) {
-  Vector v = square;
+MX_INLINE void TakeSquareRoots(Vector& v) {
   for (int t = 0; t < kTileBlock; ++t) v[t] = std::sqrt(v[t]);
-  return v;
 }
 
-MX_INLINE Floats Magnitude(const Floats& v) {
-  return reinterpret_cast<Floats>(reinterpret_cast<Ints>(v) & 0x7fffffff);
+MX_INLINE void DropSigns(Floats& v) {
+  v = reinterpret_cast<Floats>(reinterpret_cast<Ints>(v) & 0x7fffffff);
 }
 
 // RoundHalfEven in arithmetic a vector unit can do: NaN to 0, saturation at the int limits,
 // then adding and taking away 2^52 leaves the nearest whole number, halves to the even one.
-MX_INLINE Doubles RoundedTerms(const Doubles& value) {
-  Doubles v = value;
+MX_INLINE void RoundTerms(Doubles& v) {
   constexpr double kMin = std::numeric_limits<int>::min();
   constexpr double kMax = std::numeric_limits<int>::max();
   constexpr double kShift = 0x1p52;
@@ -74,15 +65,21 @@ MX_INLINE Doubles RoundedTerms(const Doubles& value) {
   v = v > kMax ? zero + kMax : v;
   const Doubles up = (v + kShift) - kShift;
   const Doubles down = (v - kShift) + kShift;
-  return v >= 0.0 ? up : down;
+  v = v >= 0.0 ? up : down;
 }
 
-MX_INLINE Doubles ExactTerms(const TileBlock& tiles, double light_x, double light_y,
-                             double intensity) {
-  const Doubles dx = light_x - Load<Doubles>(tiles.x);
-  const Doubles dy = light_y - Load<Doubles>(tiles.y);
-  const Doubles d = SquareRoot(dx * dx + dy * dy);
-  return RoundedTerms(512.0 / (d + 0.0001) * intensity);
+// The terms of light k by the formula itself.
+MX_INLINE void FindExactTerms(Doubles& terms, const TileBlock& tiles, const LightSet& lights,
+                              int k) {
+  Doubles dx, dy;
+  Load(dx, tiles.x);
+  Load(dy, tiles.y);
+  dx = lights.x[k] - dx;
+  dy = lights.y[k] - dy;
+  Doubles d = dx * dx + dy * dy;
+  TakeSquareRoots(d);
+  terms = 512.0 / (d + 0.0001) * lights.intensity[k];
+  RoundTerms(terms);
 }
 
 // Every fourth light, once only adding lights are left: is each sum at least `enough`?
@@ -91,44 +88,6 @@ MX_INLINE bool CanStop(int k, int stop_from, const Doubles& sums, double enough)
   double least = sums[0];
   for (int t = 1; t < kTileBlock; ++t) least = sums[t] < least ? sums[t] : least;
   return least >= enough;
-}
-
-}  // namespace
-
-MX_WIDEST_VECTORS void AddTileLights(const TileBlock& tiles, const LightSet& lights, double enough,
-                                     double* sums) {
-  Doubles s = Load<Doubles>(sums);
-  for (int k = 0; k < lights.count; ++k) {
-    s += ExactTerms(tiles, lights.x[k], lights.y[k], lights.intensity[k]);
-    if (CanStop(k, lights.stop_from, s, enough)) break;
-  }
-  __builtin_memcpy(sums, &s, sizeof s);
-}
-
-namespace {
-
-// Single precision finds w = scale / (sqrt(s) + 0.0001f), s = dx*dx+dy*dy exact. Each of the
-// four roundings in the formula (sqrt, add, divide, multiply) and in w (0.0001f, sqrt, add,
-// scale, divide) is within a relative 2^-53 or 2^-24, the two sums of positives lose nothing
-// more, so the formula's value lies within |w| * 4.0001 * 2^-24 of w, inside |w| * 2^-21.
-// With r the nearest whole number to w, 0.5f - |w - r| is exact (or, for |w| < 1/4, far above
-// the bound), so when it beats the bound the formula's value rounds to r too. Past |w| = 2^20
-// the bound is at least 0.5 and no term is taken as sure; below, fifty sure terms fit an int.
-struct NearTerms {
-  Floats rounded;
-  Ints sure;
-};
-
-MX_INLINE NearTerms FindNearTerms(const Floats& tile_x, const Floats& tile_y,
-                                  const LightSet& lights, int k) {
-  constexpr float kRoundingShift = 0x1.8p23f;  // whole numbers, halves to even, for |w| < 2^22
-  constexpr float kErrorBound = 0x1p-21f;
-  const Floats dx = lights.near_x[k] - tile_x;
-  const Floats dy = lights.near_y[k] - tile_y;
-  const Floats w = lights.scale[k] / (SquareRoot(dx * dx + dy * dy) + 0.0001f);
-  const Floats r = (w + kRoundingShift) - kRoundingShift;
-  const Ints sure = 0.5f - Magnitude(w - r) > Magnitude(w) * kErrorBound;
-  return {sure ? r : Floats{}, sure};
 }
 
 MX_INLINE bool Any(const Ints& mask) {
@@ -140,18 +99,62 @@ MX_INLINE bool Any(const Ints& mask) {
   return any != 0;
 }
 
+}  // namespace
+
+MX_WIDEST_VECTORS void AddTileLights(const TileBlock& tiles, const LightSet& lights, double enough,
+                                     double* sums) {
+  Doubles s, terms;
+  Load(s, sums);
+  for (int k = 0; k < lights.count; ++k) {
+    FindExactTerms(terms, tiles, lights, k);
+    s += terms;
+    if (CanStop(k, lights.stop_from, s, enough)) break;
+  }
+  __builtin_memcpy(sums, &s, sizeof s);
+}
+
+namespace {
+
+// Single precision finds w = scale / (sqrt(s) + 0.0001f), s = dx*dx+dy*dy exact. Each of the
+// four roundings in the formula (0.0001 and sqrt together, add, divide, multiply) and in w
+// (0.0001f and sqrt together, add, scale, divide) is within a relative 2^-53 or 2^-24, so the
+// formula's value lies within |w| * 4.0001 * 2^-24 of w, inside |w| * 2^-21. With r the
+// nearest whole number to w, 0.5f - |w - r| is exact (or, for |w| < 1/4, far above the
+// bound), so when it beats the bound the formula's value rounds to r too. Past |w| = 2^20 the
+// bound is at least 0.5 and no term is taken as sure; below, fifty sure terms fit an int.
+MX_INLINE void FindNearTerms(Floats& rounded, Ints& sure, const Floats& tile_x,
+                             const Floats& tile_y, const LightSet& lights, int k) {
+  constexpr float kRoundingShift = 0x1.8p23f;  // whole numbers, halves to even, for |w| < 2^22
+  constexpr float kErrorBound = 0x1p-21f;
+  const Floats dx = lights.near_x[k] - tile_x;
+  const Floats dy = lights.near_y[k] - tile_y;
+  Floats d = dx * dx + dy * dy;
+  TakeSquareRoots(d);
+  Floats w = lights.scale[k] / (d + 0.0001f);
+  const Floats r = (w + kRoundingShift) - kRoundingShift;
+  Floats off_whole = w - r;
+  DropSigns(off_whole);
+  DropSigns(w);
+  sure = 0.5f - off_whole > w * kErrorBound;
+  rounded = sure ? r : Floats{};
+}
+
 // The rare block with an unsure term: every light again, the formula where single precision
 // is not sure.
 MX_INLINE void AddNearTileLightsCarefully(const TileBlock& tiles, const LightSet& lights,
                                           double enough, double* sums) {
-  const Floats tile_x = Load<Floats>(tiles.near_x), tile_y = Load<Floats>(tiles.near_y);
-  Doubles s = Load<Doubles>(sums);
+  Floats tile_x, tile_y, rounded;
+  Ints sure;
+  Doubles s, exact;
+  Load(tile_x, tiles.near_x);
+  Load(tile_y, tiles.near_y);
+  Load(s, sums);
   for (int k = 0; k < lights.count; ++k) {
-    const NearTerms near = FindNearTerms(tile_x, tile_y, lights, k);
-    s += __builtin_convertvector(near.rounded, Doubles);
-    if (Any(~near.sure)) {
-      const Doubles exact = ExactTerms(tiles, lights.x[k], lights.y[k], lights.intensity[k]);
-      s += __builtin_convertvector(near.sure, Longs) == 0 ? exact : Doubles{};
+    FindNearTerms(rounded, sure, tile_x, tile_y, lights, k);
+    s += __builtin_convertvector(rounded, Doubles);
+    if (Any(~sure)) {
+      FindExactTerms(exact, tiles, lights, k);
+      s += __builtin_convertvector(sure, Longs) == 0 ? exact : Doubles{};
     }
     if (CanStop(k, lights.stop_from, s, enough)) break;
   }
@@ -164,22 +167,26 @@ MX_INLINE void AddNearTileLightsCarefully(const TileBlock& tiles, const LightSet
 // sends the block to the careful sum.
 MX_WIDEST_VECTORS void AddNearTileLights(const TileBlock& tiles, const LightSet& lights,
                                          double enough, double* sums) {
-  const Floats tile_x = Load<Floats>(tiles.near_x), tile_y = Load<Floats>(tiles.near_y);
   // Beyond what fifty sure terms can reach, so never met.
   constexpr double kOutOfReach = 0x1p30;
-  Doubles still_needed = enough - Load<Doubles>(sums);
+  Doubles base, still_needed;
+  Load(base, sums);
+  still_needed = enough - base;
   still_needed = still_needed > kOutOfReach ? Doubles{} + kOutOfReach : still_needed;
   still_needed = still_needed < -kOutOfReach ? Doubles{} - kOutOfReach : still_needed;
   const Ints needed = __builtin_convertvector(still_needed, Ints);
-  Ints whole = {}, unsure = {};
+  Floats tile_x, tile_y, rounded;
+  Load(tile_x, tiles.near_x);
+  Load(tile_y, tiles.near_y);
+  Ints sure, whole = {}, unsure = {};
   for (int k = 0; k < lights.count; ++k) {
-    const NearTerms near = FindNearTerms(tile_x, tile_y, lights, k);
-    whole += __builtin_convertvector(near.rounded, Ints);
-    unsure |= ~near.sure;
+    FindNearTerms(rounded, sure, tile_x, tile_y, lights, k);
+    whole += __builtin_convertvector(rounded, Ints);
+    unsure |= ~sure;
     if (k + 1 >= lights.stop_from && (k & 3) == 3 && !Any(whole < needed)) break;
   }
   if (Any(unsure)) return AddNearTileLightsCarefully(tiles, lights, enough, sums);
-  const Doubles total = Load<Doubles>(sums) + __builtin_convertvector(whole, Doubles);
+  const Doubles total = base + __builtin_convertvector(whole, Doubles);
   __builtin_memcpy(sums, &total, sizeof total);
 }
 
