@@ -67,26 +67,43 @@ void ComputeTileLight(const World& g, FrameOut& out, int n) {
 void LightFloor(const World& g, FrameOut& out) {
   const int drawn = g.FloorTilesDrawn < kMaxFloorTiles ? g.FloorTilesDrawn : kMaxFloorTiles;
   const int lights = out.LightCount < kMaxLights ? out.LightCount : kMaxLights;
-  double light_x[kMaxLights], light_y[kMaxLights], intensity[kMaxLights];
-  // Past the last light that can take light away, a sum only grows.
-  int stop_from = 0;
-  for (int k = 0; k < lights; ++k) {
-    const LightSource& light = out.LightList[k + 1];
-    light_x[k] = light.X;
-    light_y[k] = light.Y;
-    intensity[k] = light.Intensity;
-    if (light.Intensity < 0.0) stop_from = k + 1;
+  // Every light for tiles far out. For near tiles single precision takes the lights it can,
+  // those that take light away first so the sum may stop early, and the formula the rest.
+  LightSet every, near, far;
+  for (int k = 1; k <= lights; ++k) {
+    const LightSource& light = out.LightList[k];
+    every.Add(light.X, light.Y, light.Intensity);
+    if (!IsNearLight(light.X, light.Y, light.Intensity)) far.Add(light.X, light.Y, light.Intensity);
+  }
+  for (const bool taking : {true, false}) {
+    for (int k = 1; k <= lights; ++k) {
+      const LightSource& light = out.LightList[k];
+      // A light of no intensity adds nothing anywhere.
+      if (!IsNearLight(light.X, light.Y, light.Intensity) || light.Intensity == 0.0) continue;
+      if ((light.Intensity < 0.0) == taking) near.Add(light.X, light.Y, light.Intensity);
+    }
   }
   // A sum this high is the brightest level whatever follows.
   constexpr double kEnough = kBrightest + 10 + 1;
+  constexpr double kNoStop = std::numeric_limits<double>::infinity();
   for (int n = 1; n <= drawn; n += kTileBlock) {
-    double tile_x[kTileBlock], tile_y[kTileBlock], sums[kTileBlock];
+    TileBlock tiles;
+    bool near_tiles = true;
     for (int t = 0; t < kTileBlock; ++t) {
       const FloorTile& tile = g.FloorTiles[n + t <= drawn ? n + t : drawn];
-      tile_x[t] = tile.X;
-      tile_y[t] = tile.Y;
+      tiles.x[t] = tile.X;
+      tiles.y[t] = tile.Y;
+      tiles.near_x[t] = static_cast<float>(tile.X);
+      tiles.near_y[t] = static_cast<float>(tile.Y);
+      near_tiles = near_tiles && IsNearPlace(tile.X, tile.Y);
     }
-    SumTileLights(tile_x, tile_y, light_x, light_y, intensity, lights, stop_from, kEnough, sums);
+    double sums[kTileBlock] = {};
+    if (near_tiles) {
+      AddTileLights(tiles, far, kNoStop, sums);
+      AddNearTileLights(tiles, near, kEnough, sums);
+    } else {
+      AddTileLights(tiles, every, kEnough, sums);
+    }
     for (int t = 0; t < kTileBlock && n + t <= drawn; ++t) {
       // Whole numbers far below 2^53: the double sum is exact.
       double level = sums[t] - 10;
