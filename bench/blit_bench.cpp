@@ -12,6 +12,8 @@
 
 #include "display/assets.h"
 #include "platform/blit.h"
+#include "platform/keyed_rows.h"
+#include "platform/masked_copy.h"
 
 namespace mx {
 namespace {
@@ -76,8 +78,11 @@ const BusyFrame& Frame() {
 void OurCopies(benchmark::State& state, CopyPath path) {
   const BusyFrame& f = Frame();
   if (!f.loaded) state.SkipWithError("the generated pictures are missing");
-  if (path == CopyPath::kMaskedRows && BestCopyPath(false) != CopyPath::kMaskedRows) {
+  if (path == CopyPath::kMaskedRows && !CpuHasMaskedCopy()) {
     state.SkipWithError("this processor has no 512-bit masked rows");
+  }
+  if (path == CopyPath::kAvx2Rows && !CpuHasAvx2()) {
+    state.SkipWithError("this processor has no 256-bit integer vectors");
   }
   Surface back(800, 600);
   for (auto _ : state) {
@@ -108,6 +113,7 @@ void BM_OurCopiesChosen(benchmark::State& state) {
 BENCHMARK(BM_OurCopiesChosen)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, per_pixel, CopyPath::kPerPixel)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, runs, CopyPath::kRuns)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OurCopies, avx2_rows, CopyPath::kAvx2Rows)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, masked_rows, CopyPath::kMaskedRows)->Unit(benchmark::kMicrosecond);
 
 // The same sheet as an SDL surface with its transparent colour as the colour key.

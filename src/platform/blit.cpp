@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/keyed_rows.h"
 #include "platform/masked_copy.h"
 
 namespace mx {
@@ -12,44 +13,6 @@ namespace {
 
 bool Inside(const Rect& r, int width, int height) {
   return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
-}
-
-// A select of eight pixels: the source where it is not the key, else what lies there.
-inline __m128i Keyed(__m128i p, __m128i d, __m128i key) {
-  const __m128i hole = _mm_cmpeq_epi16(p, key);
-  return _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, p));
-}
-
-// The per-pixel test in vectors every x86-64 processor has. A row's last vector may overlap the
-// one before: the select gives the same pixels twice over.
-void CopyKeyedSse2(Surface& dst, int x, int y, const Surface& src, const Rect& r) {
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  const uint16_t k = src.transparent();
-  const __m128i key = _mm_set1_epi16(short(k));
-  const uint16_t* from = src.row(r.top) + r.left;
-  uint16_t* to = dst.row(y) + x;
-  for (int row = 0; row < h; ++row, from += src.width(), to += dst.width()) {
-    if (w >= 8) {
-      auto step = [&](int i) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), Keyed(p, d, key));
-      };
-      int i = 0;
-      for (; i + 8 <= w; i += 8) step(i);
-      if (i < w) step(w - 8);
-    } else if (w >= 4) {
-      auto step = [&](int i) {
-        const __m128i p = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + i));
-        const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(to + i));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(to + i), Keyed(p, d, key));
-      };
-      step(0);
-      if (w > 4) step(w - 4);
-    } else {
-      for (int i = 0; i < w; ++i) to[i] = from[i] == k ? to[i] : from[i];
-    }
-  }
 }
 
 // Eight pixels of the additive draw. Each channel times the strength, plus 127, stays below
@@ -78,29 +41,32 @@ inline __m128i AddEight(__m128i p, __m128i q, __m128i scale, __m128i key, bool s
 
 CopyPath BestCopyPath(bool have_runs, int width) {
   static const bool masked = CpuHasMaskedCopy();
+  static const bool avx2 = CpuHasAvx2();
   // Wide pictures (the frame, the floor) have long runs and wide holes: whole moves of what
   // is opaque beat any per-pixel test. Narrow ones are a few vectors a row.
   if (have_runs && width >= kWideCopy) return CopyPath::kRuns;
   if (masked) return CopyPath::kMaskedRows;
-  return have_runs ? CopyPath::kRuns : CopyPath::kPerPixel;
+  return avx2 ? CopyPath::kAvx2Rows : CopyPath::kPerPixel;
 }
 
 bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
                 const OpaqueRuns* runs) {
+  static const bool masked = CpuHasMaskedCopy();
+  static const bool avx2 = CpuHasAvx2();
   const int w = src_rect.right - src_rect.left;
   const int h = src_rect.bottom - src_rect.top;
   if (w <= 0 || h <= 0) return false;
   if (!Inside(src_rect, src.width(), src.height())) return false;
   if (!Inside({x, y, x + w, y + h}, dst.width(), dst.height())) return false;
-  if (path == CopyPath::kMaskedRows) {
+  if (path == CopyPath::kMaskedRows && masked) {
     CopyMaskedRows(dst, x, y, src, src_rect);
-    return true;
-  }
-  if (path == CopyPath::kRuns && runs != nullptr && runs->Fit(src)) {
+  } else if (path == CopyPath::kRuns && runs != nullptr && runs->Fit(src)) {
     CopyRuns(dst, x, y, src, *runs, src_rect);
-    return true;
+  } else if (path == CopyPath::kAvx2Rows && avx2) {
+    CopyKeyedAvx2(MakeKeyedRows(dst, x, y, src, src_rect));
+  } else {
+    CopyKeyedSse2(MakeKeyedRows(dst, x, y, src, src_rect));
   }
-  CopyKeyedSse2(dst, x, y, src, src_rect);
   return true;
 }
 

@@ -8,9 +8,10 @@ namespace mx {
 
 // How a colour-keyed copy is done: every path writes exactly the same pixels.
 enum class CopyPath {
-  kPerPixel,    // the key test on every pixel
+  kPerPixel,    // the key test on every pixel, eight at a time (any processor)
   kRuns,        // the picture's prepared opaque runs (any processor)
   kMaskedRows,  // 512-bit masked rows, where the processor has them
+  kAvx2Rows,    // the key test sixteen pixels at a time, where the processor has it
 };
 
 // The fastest path this processor has for a copy this wide, given prepared runs or not.
@@ -23,7 +24,8 @@ CopyPath BestCopyPath(bool have_runs, int width = 0);
 // `runs`, when given and found on `src`, may be used instead of testing each pixel.
 bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
               const OpaqueRuns* runs = nullptr);
-// The same by a chosen path (kRuns needs `runs` that fit `src`, kMaskedRows the processor).
+// The same by a chosen path. kRuns without `runs` that fit `src`, or a path this processor
+// lacks, falls back to kPerPixel.
 bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
                 const OpaqueRuns* runs);
 

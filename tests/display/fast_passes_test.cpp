@@ -54,7 +54,7 @@ Surface BlobPicture(int w, int h, uint16_t key, std::mt19937& random) {
 
 TEST(FastPasses, EveryCopyPathWritesWhatThePlainCopyWrites) {
   std::mt19937 random(99);
-  std::vector<CopyPath> paths = {CopyPath::kPerPixel, CopyPath::kRuns};
+  std::vector<CopyPath> paths = {CopyPath::kPerPixel, CopyPath::kRuns, CopyPath::kAvx2Rows};
   if (BestCopyPath(false) == CopyPath::kMaskedRows) paths.push_back(CopyPath::kMaskedRows);
   for (uint16_t key : {kBlack565, kMagenta565}) {
     for (int w : {1, 7, 31, 32, 33, 70, 800}) {
