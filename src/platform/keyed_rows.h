@@ -33,12 +33,13 @@ inline KeyedRows MakeKeyedRows(Surface& dst, int x, int y, const Surface& src,
           dst.pixels().data() + dst.pixels().size()};
 }
 
-// Rows r < result have first + r * pitch + lanes <= end.
-inline int RowsFitting(const uint16_t* first, std::ptrdiff_t pitch, const uint16_t* end, int lanes,
-                       int rows) {
+// Rows r < result have first + r * pitch + lanes <= end. Nearly always every row has: no
+// division then.
+inline int RowsFitting(const uint16_t* first, std::ptrdiff_t pitch, const uint16_t* end,
+                       int lanes, int rows) {
   const std::ptrdiff_t room = (end - first) - lanes;
-  if (room < 0) return 0;
-  return room / pitch + 1 < rows ? int(room / pitch + 1) : rows;
+  if (room >= (rows - 1) * pitch) return rows;
+  return room < 0 ? 0 : int(room / pitch + 1);
 }
 
 // How many rows from the first can be read and written `lanes` pixels wide, past the copy's
