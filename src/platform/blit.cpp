@@ -1,11 +1,11 @@
 #include "platform/blit.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 
+#include "platform/additive_rows.h"
 #include "platform/keyed_rows.h"
 #include "platform/masked_copy.h"
+#include "platform/veil.h"
 
 namespace mx {
 
@@ -13,28 +13,6 @@ namespace {
 
 bool Inside(const Rect& r, int width, int height) {
   return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
-}
-
-// Eight pixels of the additive draw. Each channel times the strength, plus 127, stays below
-// 2^14, where (v * 0x8081) >> 23 is v / 255.
-inline __m128i AddEight(__m128i p, __m128i q, __m128i scale, __m128i key, bool skip_key) {
-  const __m128i round = _mm_set1_epi16(127), magic = _mm_set1_epi16(short(0x8081));
-  const __m128i six = _mm_set1_epi16(63), five = _mm_set1_epi16(31);
-  auto scaled = [&](__m128i c) {
-    return _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(c, scale), round), magic),
-                          7);
-  };
-  const __m128i r =
-      _mm_min_epi16(_mm_add_epi16(_mm_srli_epi16(q, 11), scaled(_mm_srli_epi16(p, 11))), five);
-  const __m128i g = _mm_min_epi16(_mm_add_epi16(_mm_and_si128(_mm_srli_epi16(q, 5), six),
-                                                scaled(_mm_and_si128(_mm_srli_epi16(p, 5), six))),
-                                  six);
-  const __m128i b =
-      _mm_min_epi16(_mm_add_epi16(_mm_and_si128(q, five), scaled(_mm_and_si128(p, five))), five);
-  const __m128i sum = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
-  if (!skip_key) return sum;
-  const __m128i hole = _mm_cmpeq_epi16(p, key);
-  return _mm_or_si128(_mm_and_si128(hole, q), _mm_andnot_si128(hole, sum));
 }
 
 }  // namespace
@@ -77,8 +55,9 @@ bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_re
                     src_rect, runs);
 }
 
-bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
-                  bool skip_transparent, int strength) {
+bool AdditiveDrawBy(VectorWidth vectors, Surface& dst, const Rect& dst_rect, const Surface& src,
+                    const Rect& src_rect, bool skip_transparent, int strength) {
+  static const bool avx2 = CpuHasAvx2();
   const int w = src_rect.right - src_rect.left;
   const int h = src_rect.bottom - src_rect.top;
   if (w <= 0 || h <= 0 || strength <= 0) return false;
@@ -88,56 +67,46 @@ bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const 
   const int x0 = std::max(dst_rect.left, 0), x1 = std::min(dst_rect.right, dst.width());
   const int y0 = std::max(dst_rect.top, 0), y1 = std::min(dst_rect.bottom, dst.height());
   if (x0 >= x1 || y0 >= y1) return false;
+  const int left = src_rect.left + (x0 - dst_rect.left), top = src_rect.top + (y0 - dst_rect.top);
+  const KeyedRows rows =
+      MakeKeyedRows(dst, x0, y0, src, {left, top, left + (x1 - x0), top + (y1 - y0)});
   const int scale = std::min(strength, 255);
-  const uint16_t key = src.transparent();
-  const int n = x1 - x0;
-  const __m128i scale8 = _mm_set1_epi16(short(scale)), key8 = _mm_set1_epi16(short(key));
-  for (int y = y0; y < y1; ++y) {
-    const uint16_t* from =
-        src.row(src_rect.top + (y - dst_rect.top)) + src_rect.left + (x0 - dst_rect.left);
-    uint16_t* to = dst.row(y) + x0;
-    int done = 0;
-    if (n >= 8) {
-      auto load = [](const uint16_t* a) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-      };
-      // The row's last eight first, from the pixels as they are; stored after the rest, where
-      // it overlaps them it writes what they already hold.
-      const __m128i last =
-          AddEight(load(from + n - 8), load(to + n - 8), scale8, key8, skip_transparent);
-      for (; done + 8 <= n; done += 8) {
-        _mm_storeu_si128(
-            reinterpret_cast<__m128i*>(to + done),
-            AddEight(load(from + done), load(to + done), scale8, key8, skip_transparent));
-      }
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 8), last);
-      done = n;
-    }
-    for (int i = done; i < n; ++i) {
-      const uint16_t p = from[i];
-      const uint16_t q = to[i];
-      const int r = std::min((q >> 11) + (((p >> 11) * scale + 127) / 255), 31);
-      const int g = std::min(((q >> 5) & 63) + ((((p >> 5) & 63) * scale + 127) / 255), 63);
-      const int b = std::min((q & 31) + (((p & 31) * scale + 127) / 255), 31);
-      const bool skip = skip_transparent && p == key;
-      to[i] = skip ? q : static_cast<uint16_t>(r << 11 | g << 5 | b);
-    }
+  if (vectors == VectorWidth::k256 && avx2) {
+    AddRowsAvx2(rows, scale, skip_transparent);
+  } else {
+    AddRowsSse2(rows, scale, skip_transparent);
   }
   return true;
 }
 
-void DarkenRect(Surface& s, int left, int top, int right, int bottom) {
+bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
+                  bool skip_transparent, int strength) {
+  return AdditiveDrawBy(BestVectorWidth(), dst, dst_rect, src, src_rect, skip_transparent,
+                        strength);
+}
+
+void DarkenRectBy(VectorWidth vectors, Surface& s, int left, int top, int right, int bottom) {
+  static const bool avx2 = CpuHasAvx2();
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, s.width());
   bottom = std::min(bottom, s.height());
-  // One shift halves all three channels; the mask drops the bit each channel passes on to
-  // its lower neighbour.
-  constexpr uint16_t kKeep = 0x7BEF;
-  for (int y = top; y < bottom; ++y) {
-    uint16_t* row = s.row(y);
-    for (int x = left; x < right; ++x) row[x] = uint16_t((row[x] >> 1) & kKeep);
+  if (left >= right || top >= bottom) return;
+  const Veil veil{s.row(top) + left, s.width(), right - left, bottom - top};
+  if (vectors == VectorWidth::k256 && avx2) {
+    DarkenAvx2(veil);
+  } else {
+    DarkenSse2(veil);
   }
+}
+
+void DarkenRect(Surface& s, int left, int top, int right, int bottom) {
+  DarkenRectBy(BestVectorWidth(), s, left, top, right, bottom);
+}
+
+VectorWidth BestVectorWidth() {
+  static const VectorWidth best = CpuHasAvx2() ? VectorWidth::k256 : VectorWidth::k128;
+  return best;
 }
 
 }  // namespace mx

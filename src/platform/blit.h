@@ -29,15 +29,24 @@ bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_re
 bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
                 const OpaqueRuns* runs);
 
+// The vectors the additive draw and the veil work in: 128-bit ones every x86-64 processor has,
+// 256-bit ones where the processor has them (asked for elsewhere, 128-bit). Every width gives
+// the same pixels.
+enum class VectorWidth { k128, k256 };
+VectorWidth BestVectorWidth();
+
 // Adds `src_rect` of `src` onto `dst_rect` of `dst`, channel by channel, saturating, scaled by
 // strength/255 (255 and above unscaled). Transparent pixels are left out when asked. The
 // destination is clipped to `dst`; the source rectangle must lie wholly in `src` and have the
 // destination's size, else nothing is drawn.
 bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
                   bool skip_transparent, int strength);
+bool AdditiveDrawBy(VectorWidth vectors, Surface& dst, const Rect& dst_rect, const Surface& src,
+                    const Rect& src_rect, bool skip_transparent, int strength);
 
 // Halves each RGB565 channel (rounding down) of the pixels in left <= x < right, top <= y <
 // bottom, clipped to `s`: a veil that keeps what lies under a text visible but quiet.
 void DarkenRect(Surface& s, int left, int top, int right, int bottom);
+void DarkenRectBy(VectorWidth vectors, Surface& s, int left, int top, int right, int bottom);
 
 }  // namespace mx

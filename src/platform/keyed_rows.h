@@ -35,8 +35,8 @@ inline KeyedRows MakeKeyedRows(Surface& dst, int x, int y, const Surface& src,
 
 // Rows r < result have first + r * pitch + lanes <= end. Nearly always every row has: no
 // division then.
-inline int RowsFitting(const uint16_t* first, std::ptrdiff_t pitch, const uint16_t* end,
-                       int lanes, int rows) {
+inline int RowsFitting(const uint16_t* first, std::ptrdiff_t pitch, const uint16_t* end, int lanes,
+                       int rows) {
   const std::ptrdiff_t room = (end - first) - lanes;
   if (room >= (rows - 1) * pitch) return rows;
   return room < 0 ? 0 : int(room / pitch + 1);
