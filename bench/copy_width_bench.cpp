@@ -21,7 +21,8 @@ struct Picture {
   int cell_w, cell_h;
 };
 
-// Widths the game copies: glyphs, floor tiles, stones, buttons, explosions, the frame.
+// Widths the game copies: glyphs, floor tiles, stones, buttons, explosions, the frame; and
+// the frame cut narrower, to see where the runs start to pay.
 const Picture kPictures[] = {
     {"glyph7", [](const Assets& a) { return &a.Fonts[1]; },
      [](const Assets& a) { return &a.FontRuns[1]; }, 7, 7},
@@ -39,6 +40,12 @@ const Picture kPictures[] = {
      [](const Assets& a) { return &a.BitmapRuns[3][1]; }, 64, 48},
     {"blast75", [](const Assets& a) { return &a.BitmapTable[8][1]; },
      [](const Assets& a) { return &a.BitmapRuns[8][1]; }, 75, 75},
+    {"frame100", [](const Assets& a) { return &a.BitmapTable[2][1]; },
+     [](const Assets& a) { return &a.BitmapRuns[2][1]; }, 100, 600},
+    {"frame200", [](const Assets& a) { return &a.BitmapTable[2][1]; },
+     [](const Assets& a) { return &a.BitmapRuns[2][1]; }, 200, 600},
+    {"frame400", [](const Assets& a) { return &a.BitmapTable[2][1]; },
+     [](const Assets& a) { return &a.BitmapRuns[2][1]; }, 400, 600},
     {"frame800", [](const Assets& a) { return &a.BitmapTable[2][1]; },
      [](const Assets& a) { return &a.BitmapRuns[2][1]; }, 800, 600},
 };

@@ -15,49 +15,67 @@ bool Inside(const Rect& r, int width, int height) {
   return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
 }
 
+// A non-empty source rectangle wholly in `src`, landing wholly on `dst`.
+bool CopyFits(const Surface& dst, int x, int y, const Surface& src, const Rect& r) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  return w > 0 && h > 0 && Inside(r, src.width(), src.height()) &&
+         Inside({x, y, x + w, y + h}, dst.width(), dst.height());
+}
+
+// What this processor has, asked once.
+struct Processor {
+  bool masked = CpuHasMaskedCopy();
+  bool avx2 = CpuHasAvx2();
+  int runs_from = masked ? kRunsFrom512 : avx2 ? kRunsFrom256 : kRunsFrom128;
+};
+
+const Processor& ThisProcessor() {
+  static const Processor cpu;
+  return cpu;
+}
+
+// A copy that fits, by `path` where it can be taken, else by the per-pixel path.
+void CopyFitting(CopyPath path, Surface& dst, int x, int y, const Surface& src,
+                 const Rect& src_rect, const OpaqueRuns* runs) {
+  const Processor& cpu = ThisProcessor();
+  if (path == CopyPath::kAvx2Rows && cpu.avx2) {
+    CopyKeyedAvx2(MakeKeyedRows(dst, x, y, src, src_rect));
+  } else if (path == CopyPath::kRuns && runs != nullptr && runs->Fit(src)) {
+    CopyRuns(dst, x, y, src, *runs, src_rect);
+  } else if (path == CopyPath::kMaskedRows && cpu.masked) {
+    CopyMaskedRows(dst, x, y, src, src_rect);
+  } else {
+    CopyKeyedSse2(MakeKeyedRows(dst, x, y, src, src_rect));
+  }
+}
+
 }  // namespace
 
 CopyPath BestCopyPath(bool have_runs, int width) {
-  static const bool masked = CpuHasMaskedCopy();
-  static const bool avx2 = CpuHasAvx2();
-  // Wide pictures (the frame, the floor) have long runs and wide holes: whole moves of what
-  // is opaque beat any per-pixel test. Narrow ones are a few vectors a row.
-  if (have_runs && width >= kWideCopy) return CopyPath::kRuns;
-  if (masked) return CopyPath::kMaskedRows;
-  return avx2 ? CopyPath::kAvx2Rows : CopyPath::kPerPixel;
+  const Processor& cpu = ThisProcessor();
+  if (have_runs && width >= cpu.runs_from) return CopyPath::kRuns;
+  if (cpu.masked) return CopyPath::kMaskedRows;
+  return cpu.avx2 ? CopyPath::kAvx2Rows : CopyPath::kPerPixel;
 }
 
 bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
                 const OpaqueRuns* runs) {
-  static const bool masked = CpuHasMaskedCopy();
-  static const bool avx2 = CpuHasAvx2();
-  const int w = src_rect.right - src_rect.left;
-  const int h = src_rect.bottom - src_rect.top;
-  if (w <= 0 || h <= 0) return false;
-  if (!Inside(src_rect, src.width(), src.height())) return false;
-  if (!Inside({x, y, x + w, y + h}, dst.width(), dst.height())) return false;
-  if (path == CopyPath::kMaskedRows && masked) {
-    CopyMaskedRows(dst, x, y, src, src_rect);
-  } else if (path == CopyPath::kRuns && runs != nullptr && runs->Fit(src)) {
-    CopyRuns(dst, x, y, src, *runs, src_rect);
-  } else if (path == CopyPath::kAvx2Rows && avx2) {
-    CopyKeyedAvx2(MakeKeyedRows(dst, x, y, src, src_rect));
-  } else {
-    CopyKeyedSse2(MakeKeyedRows(dst, x, y, src, src_rect));
-  }
+  if (!CopyFits(dst, x, y, src, src_rect)) return false;
+  CopyFitting(path, dst, x, y, src, src_rect, runs);
   return true;
 }
 
 bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
               const OpaqueRuns* runs) {
+  if (!CopyFits(dst, x, y, src, src_rect)) return false;
   const bool have_runs = runs != nullptr && runs->Fit(src);
-  return FastCopyBy(BestCopyPath(have_runs, src_rect.right - src_rect.left), dst, x, y, src,
-                    src_rect, runs);
+  CopyFitting(BestCopyPath(have_runs, src_rect.right - src_rect.left), dst, x, y, src, src_rect,
+              runs);
+  return true;
 }
 
 bool AdditiveDrawBy(VectorWidth vectors, Surface& dst, const Rect& dst_rect, const Surface& src,
                     const Rect& src_rect, bool skip_transparent, int strength) {
-  static const bool avx2 = CpuHasAvx2();
   const int w = src_rect.right - src_rect.left;
   const int h = src_rect.bottom - src_rect.top;
   if (w <= 0 || h <= 0 || strength <= 0) return false;
@@ -71,7 +89,7 @@ bool AdditiveDrawBy(VectorWidth vectors, Surface& dst, const Rect& dst_rect, con
   const KeyedRows rows =
       MakeKeyedRows(dst, x0, y0, src, {left, top, left + (x1 - x0), top + (y1 - y0)});
   const int scale = std::min(strength, 255);
-  if (vectors == VectorWidth::k256 && avx2) {
+  if (vectors == VectorWidth::k256 && ThisProcessor().avx2) {
     AddRowsAvx2(rows, scale, skip_transparent);
   } else {
     AddRowsSse2(rows, scale, skip_transparent);
@@ -86,14 +104,13 @@ bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const 
 }
 
 void DarkenRectBy(VectorWidth vectors, Surface& s, int left, int top, int right, int bottom) {
-  static const bool avx2 = CpuHasAvx2();
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, s.width());
   bottom = std::min(bottom, s.height());
   if (left >= right || top >= bottom) return;
   const Veil veil{s.row(top) + left, s.width(), right - left, bottom - top};
-  if (vectors == VectorWidth::k256 && avx2) {
+  if (vectors == VectorWidth::k256 && ThisProcessor().avx2) {
     DarkenAvx2(veil);
   } else {
     DarkenSse2(veil);
@@ -105,8 +122,7 @@ void DarkenRect(Surface& s, int left, int top, int right, int bottom) {
 }
 
 VectorWidth BestVectorWidth() {
-  static const VectorWidth best = CpuHasAvx2() ? VectorWidth::k256 : VectorWidth::k128;
-  return best;
+  return ThisProcessor().avx2 ? VectorWidth::k256 : VectorWidth::k128;
 }
 
 }  // namespace mx

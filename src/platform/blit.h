@@ -15,7 +15,11 @@ enum class CopyPath {
 };
 
 // The fastest path this processor has for a copy this wide, given prepared runs or not.
-constexpr int kWideCopy = 64;
+// Copies at least this wide move the runs instead (measured on the game's pictures: the
+// frame's long runs and wide holes beat any per-pixel test from about here on).
+constexpr int kRunsFrom512 = 64;
+constexpr int kRunsFrom256 = 128;
+constexpr int kRunsFrom128 = 88;
 CopyPath BestCopyPath(bool have_runs, int width = 0);
 
 // Copies `src_rect` of `src` to (x, y) of `dst`, leaving out `src`'s transparent colour.
