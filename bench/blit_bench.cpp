@@ -12,6 +12,8 @@
 
 #include "display/assets.h"
 #include "platform/blit.h"
+#include "platform/keyed_rows.h"
+#include "platform/masked_copy.h"
 
 namespace mx {
 namespace {
@@ -76,8 +78,11 @@ const BusyFrame& Frame() {
 void OurCopies(benchmark::State& state, CopyPath path) {
   const BusyFrame& f = Frame();
   if (!f.loaded) state.SkipWithError("the generated pictures are missing");
-  if (path == CopyPath::kMaskedRows && BestCopyPath(false) != CopyPath::kMaskedRows) {
+  if (path == CopyPath::kMaskedRows && !CpuHasMaskedCopy()) {
     state.SkipWithError("this processor has no 512-bit masked rows");
+  }
+  if (path == CopyPath::kAvx2Rows && !CpuHasAvx2()) {
+    state.SkipWithError("this processor has no 256-bit integer vectors");
   }
   Surface back(800, 600);
   for (auto _ : state) {
@@ -108,6 +113,7 @@ void BM_OurCopiesChosen(benchmark::State& state) {
 BENCHMARK(BM_OurCopiesChosen)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, per_pixel, CopyPath::kPerPixel)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, runs, CopyPath::kRuns)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OurCopies, avx2_rows, CopyPath::kAvx2Rows)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, masked_rows, CopyPath::kMaskedRows)->Unit(benchmark::kMicrosecond);
 
 // The same sheet as an SDL surface with its transparent colour as the colour key.
@@ -148,8 +154,9 @@ void SdlColourKeyBlit(benchmark::State& state, bool rle) {
 BENCHMARK_CAPTURE(SdlColourKeyBlit, plain, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SdlColourKeyBlit, rle, true)->Unit(benchmark::kMicrosecond);
 
-// 2000 glyphs of 15 x 15 added at half strength: items are pixels.
-void BM_AdditiveGlyphs(benchmark::State& state) {
+// 2000 glyphs of 15 x 15 added at half strength: items are pixels. As the game draws them,
+// and in vectors of each width.
+void AdditiveGlyphs(benchmark::State& state, bool chosen, VectorWidth vectors) {
   const BusyFrame& f = Frame();
   if (!f.loaded) state.SkipWithError("the generated pictures are missing");
   std::mt19937 random(777);
@@ -159,14 +166,43 @@ void BM_AdditiveGlyphs(benchmark::State& state) {
   for (auto _ : state) {
     back.Fill(kBlack565);
     for (const Copy& c : glyphs) {
-      AdditiveDraw(back, {c.x, c.y, c.x + 15, c.y + 15}, font, c.src, true, 128);
+      const Rect d{c.x, c.y, c.x + 15, c.y + 15};
+      if (chosen) {
+        AdditiveDraw(back, d, font, c.src, true, 128);
+      } else {
+        AdditiveDrawBy(vectors, back, d, font, c.src, true, 128);
+      }
     }
     benchmark::DoNotOptimize(back.pixels().data());
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * 2000 * 225);
 }
+void BM_AdditiveGlyphs(benchmark::State& state) {
+  AdditiveGlyphs(state, true, VectorWidth::k128);
+}
 BENCHMARK(BM_AdditiveGlyphs)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AdditiveGlyphs, v128, false, VectorWidth::k128)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AdditiveGlyphs, v256, false, VectorWidth::k256)->Unit(benchmark::kMicrosecond);
+
+// The veil over the 490 x 480 board of a text screen: items are pixels.
+void Veil(benchmark::State& state, bool chosen, VectorWidth vectors) {
+  Surface back(800, 600);
+  back.Fill(MatchColour(200, 180, 90));
+  for (auto _ : state) {
+    if (chosen) {
+      DarkenRect(back, 100, 60, 590, 540);
+    } else {
+      DarkenRectBy(vectors, back, 100, 60, 590, 540);
+    }
+    benchmark::DoNotOptimize(back.pixels().data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 490 * 480);
+}
+BENCHMARK_CAPTURE(Veil, chosen, true, VectorWidth::k128)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Veil, v128, false, VectorWidth::k128)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Veil, v256, false, VectorWidth::k256)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mx

@@ -1,10 +1,11 @@
 #include "platform/blit.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 
+#include "platform/additive_rows.h"
+#include "platform/keyed_rows.h"
 #include "platform/masked_copy.h"
+#include "platform/veil.h"
 
 namespace mx {
 
@@ -14,105 +15,67 @@ bool Inside(const Rect& r, int width, int height) {
   return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
 }
 
-// A select of eight pixels: the source where it is not the key, else what lies there.
-inline __m128i Keyed(__m128i p, __m128i d, __m128i key) {
-  const __m128i hole = _mm_cmpeq_epi16(p, key);
-  return _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, p));
-}
-
-// The per-pixel test in vectors every x86-64 processor has. A row's last vector may overlap the
-// one before: the select gives the same pixels twice over.
-void CopyKeyedSse2(Surface& dst, int x, int y, const Surface& src, const Rect& r) {
+// A non-empty source rectangle wholly in `src`, landing wholly on `dst`.
+bool CopyFits(const Surface& dst, int x, int y, const Surface& src, const Rect& r) {
   const int w = r.right - r.left, h = r.bottom - r.top;
-  const uint16_t k = src.transparent();
-  const __m128i key = _mm_set1_epi16(short(k));
-  const uint16_t* from = src.row(r.top) + r.left;
-  uint16_t* to = dst.row(y) + x;
-  for (int row = 0; row < h; ++row, from += src.width(), to += dst.width()) {
-    if (w >= 8) {
-      auto step = [&](int i) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), Keyed(p, d, key));
-      };
-      int i = 0;
-      for (; i + 8 <= w; i += 8) step(i);
-      if (i < w) step(w - 8);
-    } else if (w >= 4) {
-      auto step = [&](int i) {
-        const __m128i p = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + i));
-        const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(to + i));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(to + i), Keyed(p, d, key));
-      };
-      step(0);
-      if (w > 4) step(w - 4);
-    } else {
-      for (int i = 0; i < w; ++i) to[i] = from[i] == k ? to[i] : from[i];
-    }
-  }
+  return w > 0 && h > 0 && Inside(r, src.width(), src.height()) &&
+         Inside({x, y, x + w, y + h}, dst.width(), dst.height());
 }
 
-// Eight pixels of the additive draw. Each channel times the strength, plus 127, stays below
-// 2^14, where (v * 0x8081) >> 23 is v / 255.
-inline __m128i AddEight(__m128i p, __m128i q, __m128i scale, __m128i key, bool skip_key) {
-  const __m128i round = _mm_set1_epi16(127), magic = _mm_set1_epi16(short(0x8081));
-  const __m128i six = _mm_set1_epi16(63), five = _mm_set1_epi16(31);
-  auto scaled = [&](__m128i c) {
-    return _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(c, scale), round), magic),
-                          7);
-  };
-  const __m128i r =
-      _mm_min_epi16(_mm_add_epi16(_mm_srli_epi16(q, 11), scaled(_mm_srli_epi16(p, 11))), five);
-  const __m128i g = _mm_min_epi16(_mm_add_epi16(_mm_and_si128(_mm_srli_epi16(q, 5), six),
-                                                scaled(_mm_and_si128(_mm_srli_epi16(p, 5), six))),
-                                  six);
-  const __m128i b =
-      _mm_min_epi16(_mm_add_epi16(_mm_and_si128(q, five), scaled(_mm_and_si128(p, five))), five);
-  const __m128i sum = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
-  if (!skip_key) return sum;
-  const __m128i hole = _mm_cmpeq_epi16(p, key);
-  return _mm_or_si128(_mm_and_si128(hole, q), _mm_andnot_si128(hole, sum));
+// What this processor has, asked once.
+struct Processor {
+  bool masked = CpuHasMaskedCopy();
+  bool avx2 = CpuHasAvx2();
+  int runs_from = masked ? kRunsFrom512 : avx2 ? kRunsFrom256 : kRunsFrom128;
+};
+
+const Processor& ThisProcessor() {
+  static const Processor cpu;
+  return cpu;
+}
+
+// A copy that fits, by `path` where it can be taken, else by the per-pixel path.
+void CopyFitting(CopyPath path, Surface& dst, int x, int y, const Surface& src,
+                 const Rect& src_rect, const OpaqueRuns* runs) {
+  const Processor& cpu = ThisProcessor();
+  if (path == CopyPath::kAvx2Rows && cpu.avx2) {
+    CopyKeyedAvx2(MakeKeyedRows(dst, x, y, src, src_rect));
+  } else if (path == CopyPath::kRuns && runs != nullptr && runs->Fit(src)) {
+    CopyRuns(dst, x, y, src, *runs, src_rect);
+  } else if (path == CopyPath::kMaskedRows && cpu.masked) {
+    CopyMaskedRows(dst, x, y, src, src_rect);
+  } else {
+    CopyKeyedSse2(MakeKeyedRows(dst, x, y, src, src_rect));
+  }
 }
 
 }  // namespace
 
 CopyPath BestCopyPath(bool have_runs, int width) {
-  static const bool masked = CpuHasMaskedCopy();
-  // Wide pictures (the frame, the floor) have long runs and wide holes: whole moves of what
-  // is opaque beat any per-pixel test. Narrow ones are a few vectors a row.
-  if (have_runs && width >= kWideCopy) return CopyPath::kRuns;
-  if (masked) return CopyPath::kMaskedRows;
-  return have_runs ? CopyPath::kRuns : CopyPath::kPerPixel;
+  const Processor& cpu = ThisProcessor();
+  if (have_runs && width >= cpu.runs_from) return CopyPath::kRuns;
+  if (cpu.masked) return CopyPath::kMaskedRows;
+  return cpu.avx2 ? CopyPath::kAvx2Rows : CopyPath::kPerPixel;
 }
 
 bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
                 const OpaqueRuns* runs) {
-  const int w = src_rect.right - src_rect.left;
-  const int h = src_rect.bottom - src_rect.top;
-  if (w <= 0 || h <= 0) return false;
-  if (!Inside(src_rect, src.width(), src.height())) return false;
-  if (!Inside({x, y, x + w, y + h}, dst.width(), dst.height())) return false;
-  if (path == CopyPath::kMaskedRows) {
-    CopyMaskedRows(dst, x, y, src, src_rect);
-    return true;
-  }
-  if (path == CopyPath::kRuns && runs != nullptr && runs->Fit(src)) {
-    CopyRuns(dst, x, y, src, *runs, src_rect);
-    return true;
-  }
-  CopyKeyedSse2(dst, x, y, src, src_rect);
+  if (!CopyFits(dst, x, y, src, src_rect)) return false;
+  CopyFitting(path, dst, x, y, src, src_rect, runs);
   return true;
 }
 
 bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
               const OpaqueRuns* runs) {
+  if (!CopyFits(dst, x, y, src, src_rect)) return false;
   const bool have_runs = runs != nullptr && runs->Fit(src);
-  return FastCopyBy(BestCopyPath(have_runs, src_rect.right - src_rect.left), dst, x, y, src,
-                    src_rect, runs);
+  CopyFitting(BestCopyPath(have_runs, src_rect.right - src_rect.left), dst, x, y, src, src_rect,
+              runs);
+  return true;
 }
 
-bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
-                  bool skip_transparent, int strength) {
+bool AdditiveDrawBy(VectorWidth vectors, Surface& dst, const Rect& dst_rect, const Surface& src,
+                    const Rect& src_rect, bool skip_transparent, int strength) {
   const int w = src_rect.right - src_rect.left;
   const int h = src_rect.bottom - src_rect.top;
   if (w <= 0 || h <= 0 || strength <= 0) return false;
@@ -122,56 +85,44 @@ bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const 
   const int x0 = std::max(dst_rect.left, 0), x1 = std::min(dst_rect.right, dst.width());
   const int y0 = std::max(dst_rect.top, 0), y1 = std::min(dst_rect.bottom, dst.height());
   if (x0 >= x1 || y0 >= y1) return false;
+  const int left = src_rect.left + (x0 - dst_rect.left), top = src_rect.top + (y0 - dst_rect.top);
+  const KeyedRows rows =
+      MakeKeyedRows(dst, x0, y0, src, {left, top, left + (x1 - x0), top + (y1 - y0)});
   const int scale = std::min(strength, 255);
-  const uint16_t key = src.transparent();
-  const int n = x1 - x0;
-  const __m128i scale8 = _mm_set1_epi16(short(scale)), key8 = _mm_set1_epi16(short(key));
-  for (int y = y0; y < y1; ++y) {
-    const uint16_t* from =
-        src.row(src_rect.top + (y - dst_rect.top)) + src_rect.left + (x0 - dst_rect.left);
-    uint16_t* to = dst.row(y) + x0;
-    int done = 0;
-    if (n >= 8) {
-      auto load = [](const uint16_t* a) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-      };
-      // The row's last eight first, from the pixels as they are; stored after the rest, where
-      // it overlaps them it writes what they already hold.
-      const __m128i last =
-          AddEight(load(from + n - 8), load(to + n - 8), scale8, key8, skip_transparent);
-      for (; done + 8 <= n; done += 8) {
-        _mm_storeu_si128(
-            reinterpret_cast<__m128i*>(to + done),
-            AddEight(load(from + done), load(to + done), scale8, key8, skip_transparent));
-      }
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 8), last);
-      done = n;
-    }
-    for (int i = done; i < n; ++i) {
-      const uint16_t p = from[i];
-      const uint16_t q = to[i];
-      const int r = std::min((q >> 11) + (((p >> 11) * scale + 127) / 255), 31);
-      const int g = std::min(((q >> 5) & 63) + ((((p >> 5) & 63) * scale + 127) / 255), 63);
-      const int b = std::min((q & 31) + (((p & 31) * scale + 127) / 255), 31);
-      const bool skip = skip_transparent && p == key;
-      to[i] = skip ? q : static_cast<uint16_t>(r << 11 | g << 5 | b);
-    }
+  if (vectors == VectorWidth::k256 && ThisProcessor().avx2) {
+    AddRowsAvx2(rows, scale, skip_transparent);
+  } else {
+    AddRowsSse2(rows, scale, skip_transparent);
   }
   return true;
 }
 
-void DarkenRect(Surface& s, int left, int top, int right, int bottom) {
+bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
+                  bool skip_transparent, int strength) {
+  return AdditiveDrawBy(BestVectorWidth(), dst, dst_rect, src, src_rect, skip_transparent,
+                        strength);
+}
+
+void DarkenRectBy(VectorWidth vectors, Surface& s, int left, int top, int right, int bottom) {
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, s.width());
   bottom = std::min(bottom, s.height());
-  // One shift halves all three channels; the mask drops the bit each channel passes on to
-  // its lower neighbour.
-  constexpr uint16_t kKeep = 0x7BEF;
-  for (int y = top; y < bottom; ++y) {
-    uint16_t* row = s.row(y);
-    for (int x = left; x < right; ++x) row[x] = uint16_t((row[x] >> 1) & kKeep);
+  if (left >= right || top >= bottom) return;
+  const Veil veil{s.row(top) + left, s.width(), right - left, bottom - top};
+  if (vectors == VectorWidth::k256 && ThisProcessor().avx2) {
+    DarkenAvx2(veil);
+  } else {
+    DarkenSse2(veil);
   }
+}
+
+void DarkenRect(Surface& s, int left, int top, int right, int bottom) {
+  DarkenRectBy(BestVectorWidth(), s, left, top, right, bottom);
+}
+
+VectorWidth BestVectorWidth() {
+  return ThisProcessor().avx2 ? VectorWidth::k256 : VectorWidth::k128;
 }
 
 }  // namespace mx

@@ -8,13 +8,18 @@ namespace mx {
 
 // How a colour-keyed copy is done: every path writes exactly the same pixels.
 enum class CopyPath {
-  kPerPixel,    // the key test on every pixel
+  kPerPixel,    // the key test on every pixel, eight at a time (any processor)
   kRuns,        // the picture's prepared opaque runs (any processor)
   kMaskedRows,  // 512-bit masked rows, where the processor has them
+  kAvx2Rows,    // the key test sixteen pixels at a time, where the processor has it
 };
 
 // The fastest path this processor has for a copy this wide, given prepared runs or not.
-constexpr int kWideCopy = 64;
+// Copies at least this wide move the runs instead (measured on the game's pictures: the
+// frame's long runs and wide holes beat any per-pixel test from about here on).
+constexpr int kRunsFrom512 = 64;
+constexpr int kRunsFrom256 = 128;
+constexpr int kRunsFrom128 = 88;
 CopyPath BestCopyPath(bool have_runs, int width = 0);
 
 // Copies `src_rect` of `src` to (x, y) of `dst`, leaving out `src`'s transparent colour.
@@ -23,9 +28,16 @@ CopyPath BestCopyPath(bool have_runs, int width = 0);
 // `runs`, when given and found on `src`, may be used instead of testing each pixel.
 bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
               const OpaqueRuns* runs = nullptr);
-// The same by a chosen path (kRuns needs `runs` that fit `src`, kMaskedRows the processor).
+// The same by a chosen path. kRuns without `runs` that fit `src`, or a path this processor
+// lacks, falls back to kPerPixel.
 bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
                 const OpaqueRuns* runs);
+
+// The vectors the additive draw and the veil work in: 128-bit ones every x86-64 processor has,
+// 256-bit ones where the processor has them (asked for elsewhere, 128-bit). Every width gives
+// the same pixels.
+enum class VectorWidth { k128, k256 };
+VectorWidth BestVectorWidth();
 
 // Adds `src_rect` of `src` onto `dst_rect` of `dst`, channel by channel, saturating, scaled by
 // strength/255 (255 and above unscaled). Transparent pixels are left out when asked. The
@@ -33,9 +45,12 @@ bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, c
 // destination's size, else nothing is drawn.
 bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
                   bool skip_transparent, int strength);
+bool AdditiveDrawBy(VectorWidth vectors, Surface& dst, const Rect& dst_rect, const Surface& src,
+                    const Rect& src_rect, bool skip_transparent, int strength);
 
 // Halves each RGB565 channel (rounding down) of the pixels in left <= x < right, top <= y <
 // bottom, clipped to `s`: a veil that keeps what lies under a text visible but quiet.
 void DarkenRect(Surface& s, int left, int top, int right, int bottom);
+void DarkenRectBy(VectorWidth vectors, Surface& s, int left, int top, int right, int bottom);
 
 }  // namespace mx

@@ -54,8 +54,9 @@ Surface BlobPicture(int w, int h, uint16_t key, std::mt19937& random) {
 
 TEST(FastPasses, EveryCopyPathWritesWhatThePlainCopyWrites) {
   std::mt19937 random(99);
-  std::vector<CopyPath> paths = {CopyPath::kPerPixel, CopyPath::kRuns};
-  if (BestCopyPath(false) == CopyPath::kMaskedRows) paths.push_back(CopyPath::kMaskedRows);
+  // A path this processor lacks falls back to the per-pixel one.
+  const CopyPath paths[] = {CopyPath::kPerPixel, CopyPath::kRuns, CopyPath::kAvx2Rows,
+                            CopyPath::kMaskedRows};
   for (uint16_t key : {kBlack565, kMagenta565}) {
     for (int w : {1, 7, 31, 32, 33, 70, 800}) {
       const Surface src = BlobPicture(w, 40, key, random);
@@ -126,6 +127,123 @@ TEST(FastPasses, AdditiveDrawAddsWhatThePlainSumAdds) {
         if (drawn) PlainAdd(expected, d, src, r, skip, strength);
         ASSERT_EQ(got.pixels(), expected.pixels())
             << w << " x " << h << " at " << x << "," << y << ", strength " << strength;
+      }
+    }
+  }
+}
+
+// Where a copy of w x h pixels lands: vectors reach past the row's end, so the places that
+// matter are odd offsets, the destination's right and bottom edges, and sources that end
+// where their picture ends.
+struct NarrowPlace {
+  const char* name;
+  bool source_at_end;  // the bottom-right cell of its picture
+  bool exact_width;    // the destination is as wide as the copy
+  bool right, bottom;  // touching that edge of the destination
+  int shift;           // pixels further right, from the left edge
+};
+
+constexpr NarrowPlace kNarrowPlaces[] = {
+    {"top_left", false, false, false, false, 0},
+    {"odd_offset", false, false, false, false, 1},
+    {"right_edge", false, false, true, false, 0},
+    {"bottom_right", true, false, true, true, 0},
+    {"whole_width_bottom", true, true, false, true, 0},
+    {"source_at_end_odd", true, false, false, true, 3},
+};
+
+struct NarrowCase {
+  Rect source;
+  int x, y;
+  int dst_w, dst_h;
+};
+
+NarrowCase PlaceNarrow(const NarrowPlace& p, int w, int h, int margin) {
+  NarrowCase c;
+  c.source = p.source_at_end ? Rect{margin, margin, margin + w, margin + h} : Rect{0, 0, w, h};
+  c.dst_w = p.exact_width ? w : w + 20;
+  c.dst_h = h + 4;
+  c.x = p.right ? c.dst_w - w : p.shift;
+  c.y = p.bottom ? c.dst_h - h : 1;
+  return c;
+}
+
+TEST(FastPasses, EveryCopyPathMatchesThePlainCopyAtEachNarrowWidth) {
+  std::mt19937 random(123);
+  const CopyPath paths[] = {CopyPath::kPerPixel, CopyPath::kRuns, CopyPath::kAvx2Rows,
+                            CopyPath::kMaskedRows};
+  for (int w = 1; w <= 40; ++w) {
+    for (int h : {1, 2, 7}) {
+      const uint16_t key = w % 2 == 0 ? kBlack565 : kMagenta565;
+      const Surface src = BlobPicture(w + 3, h + 3, key, random);
+      const OpaqueRuns runs = FindOpaqueRuns(src);
+      for (const NarrowPlace& place : kNarrowPlaces) {
+        const NarrowCase c = PlaceNarrow(place, w, h, 3);
+        Surface expected(c.dst_w, c.dst_h);
+        for (uint16_t& p : expected.pixels()) p = uint16_t(random());
+        const Surface before = expected;
+        PlainCopy(expected, c.x, c.y, src, c.source);
+        for (CopyPath path : paths) {
+          Surface got = before;
+          ASSERT_TRUE(FastCopyBy(path, got, c.x, c.y, src, c.source, &runs));
+          ASSERT_EQ(got.pixels(), expected.pixels())
+              << "path " << int(path) << ", " << w << " x " << h << ", " << place.name;
+        }
+      }
+    }
+  }
+}
+
+TEST(FastPasses, AdditiveDrawMatchesThePlainSumAtEachNarrowWidth) {
+  std::mt19937 random(321);
+  for (int w = 1; w <= 40; ++w) {
+    for (int h : {1, 7}) {
+      const Surface src = BlobPicture(w + 3, h + 3, kMagenta565, random);
+      for (const NarrowPlace& place : kNarrowPlaces) {
+        const NarrowCase c = PlaceNarrow(place, w, h, 3);
+        // Hanging over the right and bottom edges as well as touching them.
+        for (int over : {0, 2}) {
+          const int x = c.x + (place.right && over < w ? over : 0);
+          const int y = c.y + (place.bottom && over < h ? over : 0);
+          const Rect d{x, y, x + w, y + h};
+          for (int strength : {77, 255}) {
+            for (bool skip : {false, true}) {
+              Surface expected(c.dst_w, c.dst_h);
+              for (uint16_t& p : expected.pixels()) p = uint16_t(random());
+              const Surface before = expected;
+              PlainAdd(expected, d, src, c.source, skip, strength);
+              for (VectorWidth vectors : {VectorWidth::k128, VectorWidth::k256}) {
+                Surface got = before;
+                ASSERT_TRUE(AdditiveDrawBy(vectors, got, d, src, c.source, skip, strength));
+                ASSERT_EQ(got.pixels(), expected.pixels())
+                    << (vectors == VectorWidth::k256 ? 256 : 128) << "-bit, " << w << " x " << h
+                    << ", " << place.name << ", over " << over << ", strength " << strength;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(FastPasses, VeilHalvesWhatThePlainHalvingHalves) {
+  std::mt19937 random(55);
+  for (int w : {1, 5, 7, 8, 9, 15, 16, 17, 31, 33, 40, 490}) {
+    for (int left : {0, 3}) {
+      Surface expected(500, 6);
+      for (uint16_t& p : expected.pixels()) p = uint16_t(random());
+      const Surface before = expected;
+      for (int y = 1; y < 5; ++y) {
+        for (int x = left; x < left + w; ++x) {
+          expected.row(y)[x] = uint16_t((expected.at(x, y) >> 1) & 0x7BEF);
+        }
+      }
+      for (VectorWidth vectors : {VectorWidth::k128, VectorWidth::k256}) {
+        Surface got = before;
+        DarkenRectBy(vectors, got, left, 1, left + w, 5);
+        ASSERT_EQ(got.pixels(), expected.pixels())
+            << (vectors == VectorWidth::k256 ? 256 : 128) << "-bit, " << w << " wide";
       }
     }
   }

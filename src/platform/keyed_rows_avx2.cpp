@@ -1,0 +1,125 @@
+// Sixteen pixels a vector, for processors that have 256-bit integer vectors; chosen at run
+// time. As with eight: every vector of a row is worked out before any is stored.
+#include "platform/keyed_rows.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace mx {
+
+#if defined(__x86_64__)
+
+bool CpuHasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+
+#define MX_AVX2 __attribute__((target("avx2")))
+
+namespace {
+
+constexpr int kLanes = 16;
+
+MX_AVX2 __m256i Load(const uint16_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+MX_AVX2 void Store(uint16_t* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+MX_AVX2 __m256i Keyed(__m256i p, __m256i d, __m256i key) {
+  return _mm256_blendv_epi8(p, d, _mm256_cmpeq_epi16(p, key));
+}
+
+// Rows of at most eight pixels: one 128-bit select a row whose lanes past the width keep what
+// lies there, reaching a few pixels past the row inside the pictures.
+MX_AVX2 void EightRows(const KeyedRows& c) {
+  const __m128i key = _mm_set1_epi16(short(c.key));
+  const __m128i keep =
+      _mm_cmpgt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), _mm_set1_epi16(short(c.width - 1)));
+  const int rows = RowsWithRoom(c, 8);
+  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
+  const uint16_t* from = c.from;
+  uint16_t* to = c.to;
+  for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    const __m128i hole = _mm_or_si128(_mm_cmpeq_epi16(p, key), keep);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_blendv_epi8(p, d, hole));
+  }
+  CopyKeyedPlain(c, rows);
+}
+
+// The same for rows of at most sixteen pixels.
+MX_AVX2 void SixteenRows(const KeyedRows& c) {
+  const __m256i key = _mm256_set1_epi16(short(c.key));
+  const __m256i keep =
+      _mm256_cmpgt_epi16(_mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                         _mm256_set1_epi16(short(c.width - 1)));
+  const int rows = RowsWithRoom(c, kLanes);
+  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
+  const uint16_t* from = c.from;
+  uint16_t* to = c.to;
+  for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
+    const __m256i p = Load(from);
+    const __m256i hole = _mm256_or_si256(_mm256_cmpeq_epi16(p, key), keep);
+    Store(to, _mm256_blendv_epi8(p, Load(to), hole));
+  }
+  CopyKeyedPlain(c, rows);
+}
+
+// Rows of 17 to 32 pixels: two vectors, the second ending at the row's end.
+MX_AVX2 void TwoVectorRows(const KeyedRows& c) {
+  const __m256i key = _mm256_set1_epi16(short(c.key));
+  const int last = c.width - kLanes;
+  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
+  const uint16_t* from = c.from;
+  uint16_t* to = c.to;
+  for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
+    const __m256i first = Keyed(Load(from), Load(to), key);
+    const __m256i second = Keyed(Load(from + last), Load(to + last), key);
+    Store(to, first);
+    Store(to + last, second);
+  }
+}
+
+// Wider rows: the last vector first, stored after the rest.
+MX_AVX2 void WideRows(const KeyedRows& c) {
+  const __m256i key = _mm256_set1_epi16(short(c.key));
+  const int last = c.width - kLanes;
+  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
+  const uint16_t* from = c.from;
+  uint16_t* to = c.to;
+  for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
+    const __m256i tail = Keyed(Load(from + last), Load(to + last), key);
+    for (int i = 0; i < last; i += kLanes) Store(to + i, Keyed(Load(from + i), Load(to + i), key));
+    Store(to + last, tail);
+  }
+}
+
+}  // namespace
+
+MX_AVX2 void CopyKeyedAvx2(const KeyedRows& c) {
+  if (c.width <= 8) return EightRows(c);
+  if (c.width <= kLanes) return SixteenRows(c);
+  if (c.width <= 2 * kLanes) return TwoVectorRows(c);
+  WideRows(c);
+}
+
+#undef MX_AVX2
+
+#else
+
+bool CpuHasAvx2() {
+  return false;
+}
+
+void CopyKeyedAvx2(const KeyedRows& c) {
+  CopyKeyedPlain(c, 0);
+}
+
+#endif
+
+}  // namespace mx

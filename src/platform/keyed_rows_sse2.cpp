@@ -1,0 +1,89 @@
+// Eight pixels a vector. Every vector of a row is worked out from the destination as it was
+// before any of them is stored: the row's last vector overlaps the one before it, and loading
+// what was just stored there would stall on every row. Where they overlap both hold the same.
+#include <emmintrin.h>
+
+#include "platform/keyed_rows.h"
+
+namespace mx {
+
+namespace {
+
+constexpr int kLanes = 8;
+
+__m128i Load(const uint16_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+void Store(uint16_t* p, __m128i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+// The source where it is neither the key nor a lane to keep, else what lies there.
+__m128i Keyed(__m128i p, __m128i d, __m128i key, __m128i keep) {
+  const __m128i hole = _mm_or_si128(_mm_cmpeq_epi16(p, key), keep);
+  return _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, p));
+}
+
+// Rows at most one vector wide: lanes past the width keep what lies there, so each row is a
+// single load, select and store that may reach a few pixels past the row inside the pictures.
+void NarrowRows(const KeyedRows& c) {
+  const __m128i key = _mm_set1_epi16(short(c.key));
+  const __m128i keep =
+      _mm_cmpgt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), _mm_set1_epi16(short(c.width - 1)));
+  const int rows = RowsWithRoom(c, kLanes);
+  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
+  const uint16_t* from = c.from;
+  uint16_t* to = c.to;
+  for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
+    Store(to, Keyed(Load(from), Load(to), key, keep));
+  }
+  CopyKeyedPlain(c, rows);
+}
+
+// Rows of N vectors, the last one ending at the row's end.
+template <int N>
+void RowsOf(const KeyedRows& c) {
+  const __m128i key = _mm_set1_epi16(short(c.key)), none = _mm_setzero_si128();
+  const int last = c.width - kLanes;
+  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
+  const uint16_t* from = c.from;
+  uint16_t* to = c.to;
+  for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
+    __m128i out[N];
+    for (int i = 0; i < N - 1; ++i) {
+      out[i] = Keyed(Load(from + i * kLanes), Load(to + i * kLanes), key, none);
+    }
+    out[N - 1] = Keyed(Load(from + last), Load(to + last), key, none);
+    for (int i = 0; i < N - 1; ++i) Store(to + i * kLanes, out[i]);
+    Store(to + last, out[N - 1]);
+  }
+}
+
+// Wider rows: the last vector first, stored after the rest.
+void WideRows(const KeyedRows& c) {
+  const __m128i key = _mm_set1_epi16(short(c.key)), none = _mm_setzero_si128();
+  const int last = c.width - kLanes;
+  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
+  const uint16_t* from = c.from;
+  uint16_t* to = c.to;
+  for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
+    const __m128i tail = Keyed(Load(from + last), Load(to + last), key, none);
+    for (int i = 0; i < last; i += kLanes) {
+      Store(to + i, Keyed(Load(from + i), Load(to + i), key, none));
+    }
+    Store(to + last, tail);
+  }
+}
+
+}  // namespace
+
+void CopyKeyedSse2(const KeyedRows& c) {
+  if (c.width <= kLanes) return NarrowRows(c);
+  if (c.width <= 2 * kLanes) return RowsOf<2>(c);
+  if (c.width <= 3 * kLanes) return RowsOf<3>(c);
+  if (c.width <= 4 * kLanes) return RowsOf<4>(c);
+  WideRows(c);
+}
+
+}  // namespace mx
