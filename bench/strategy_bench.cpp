@@ -2,7 +2,8 @@
 // (pictures not drawn) at the game's own pace, every strategy call timed. A decision is one
 // stack's calls, from choosing its row to choosing its field; the longest single call is what
 // one tick waits for. The benchmark's time is the decisions' time alone. The busiest decision of
-// a game (most frames simulated) is then timed on its own, again and again.
+// a game (most moves tried, then most frames simulated) is then timed on its own, again and
+// again.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -89,7 +90,7 @@ class BusiestSearch final : public PlayStrategy {
  private:
   int Keep(const World& g, int choice) {
     const SearchWork& w = inner_.last_search();
-    if (w.frames > most_.frames) {
+    if (w.trials > most_.trials || (w.trials == most_.trials && w.frames > most_.frames)) {
       most_ = w;
       busiest_ = std::make_unique<World>(g);
     }
