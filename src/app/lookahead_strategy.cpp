@@ -19,14 +19,6 @@ constexpr size_t kFirstRows = 4;
 constexpr int kBeam = 2;
 constexpr size_t kFollowUpRows = 2;
 
-// The bounds of one decision. A full storage over a wide open board has the most moves: fewer
-// rows are tried there, so that every column still is. A stack comes to rest within a column's
-// height of frames and a few chained explosions (21 frames at most in long seeded games).
-constexpr size_t kFirstTrials = 64;
-constexpr size_t kFollowUpTrials = 32;  // per outcome followed
-constexpr int kSettleFrames = 40;       // per trial
-constexpr int kFrameBudget = 800;       // all trials together, half of it for the first moves
-
 // Weights of a board: a point won counts 1.
 constexpr double kOnOwnColour = 0.5;  // explodes for double points
 constexpr double kPair = 2.0;         // a third stone of its colour explodes it
@@ -89,7 +81,8 @@ bool AnyRowFull(const World& g) {
 }
 
 // The top fields a stack fits on; past `at_most` of them, the roomiest in board order.
-std::vector<int> OpenTops(const TrialBoard& board, size_t at_most) {
+std::vector<int> OpenTops(const TrialBoard& board, int trials) {
+  const size_t at_most = static_cast<size_t>(std::max(1, trials));
   const ObjectTable& o = board.world().Objects;
   std::vector<int> open;
   for (int top : board.top_fields()) {
@@ -107,8 +100,9 @@ std::vector<int> OpenTops(const TrialBoard& board, size_t at_most) {
 }
 
 // Fewer rows where each row has many top fields to try, one row at the least.
-void KeepRowsWithin(std::vector<int>& rows, size_t rows_at_most, size_t tops, size_t trials) {
-  const size_t fit = std::max<size_t>(1, tops == 0 ? rows_at_most : trials / tops);
+void KeepRowsWithin(std::vector<int>& rows, size_t rows_at_most, size_t tops, int trials) {
+  const size_t fit =
+      std::max<size_t>(1, tops == 0 ? rows_at_most : static_cast<size_t>(trials) / tops);
   if (rows.size() > std::min(rows_at_most, fit)) rows.resize(std::min(rows_at_most, fit));
 }
 
@@ -123,14 +117,16 @@ bool AnyStoneCanSlide(const World& g, const std::vector<int>& fields) {
 
 }  // namespace
 
-LookaheadStrategy::LookaheadStrategy()
-    : base_(std::make_unique<TrialBoard>()),
+LookaheadStrategy::LookaheadStrategy(const SearchLimits& limits)
+    : limits_(limits),
+      base_(std::make_unique<TrialBoard>()),
       first_(std::make_unique<TrialBoard>()),
       second_(std::make_unique<TrialBoard>()) {}
 
-SearchWork LookaheadStrategy::MostWork() {
-  const int trials = static_cast<int>(kFirstTrials + kBeam + kBeam * kFollowUpTrials);
-  return {trials, kSettleFrames + kFrameBudget};
+SearchWork LookaheadStrategy::MostWork(const SearchLimits& limits) {
+  const int first = std::max(1, limits.first_trials);
+  const int follow_up = std::max(1, limits.follow_up_trials);
+  return {first + kBeam + kBeam * follow_up, limits.settle_frames + limits.frame_budget};
 }
 
 int LookaheadStrategy::RowToTake(const World& g) {
@@ -159,7 +155,7 @@ void LookaheadStrategy::Try(const TrialBoard& from, TrialBoard& to, int row, int
   to.CopyFrom(from);
   if (row > 0) to.Take(row);
   to.Drop(top);
-  const int run = to.Settle(std::min(kSettleFrames, frames));
+  const int run = to.Settle(std::min(limits_.settle_frames, frames));
   frames -= run;
   work_.frames += run;
   ++work_.trials;
@@ -167,7 +163,7 @@ void LookaheadStrategy::Try(const TrialBoard& from, TrialBoard& to, int row, int
 
 LookaheadStrategy::Plan LookaheadStrategy::Search(const World& g, bool carried) {
   base_->Reset(g);
-  work_.frames += base_->Settle(kSettleFrames);
+  work_.frames += base_->Settle(limits_.settle_frames);
   const World& still = base_->world();
   const int points = g.Points;
   struct Tried {
@@ -175,10 +171,10 @@ LookaheadStrategy::Plan LookaheadStrategy::Search(const World& g, bool carried) 
     double value;
   };
   std::vector<Tried> tried;
-  const std::vector<int> tops = OpenTops(*base_, kFirstTrials);
+  const std::vector<int> tops = OpenTops(*base_, limits_.first_trials);
   std::vector<int> rows = carried ? std::vector<int>{0} : DistinctFullRows(still, 0);
-  KeepRowsWithin(rows, kFirstRows, tops.size(), kFirstTrials);
-  int frames = kFrameBudget / 2;
+  KeepRowsWithin(rows, kFirstRows, tops.size(), limits_.first_trials);
+  int frames = limits_.frame_budget / 2;
   for (int row : rows) {
     for (int top : tops) {
       if (frames <= 0) break;
@@ -186,7 +182,7 @@ LookaheadStrategy::Plan LookaheadStrategy::Search(const World& g, bool carried) 
       tried.push_back({row, top, BoardValue(*first_, points)});
     }
   }
-  frames += kFrameBudget / 2;
+  frames += limits_.frame_budget - limits_.frame_budget / 2;
   Plan plan;
   if (tried.empty()) {
     // Nowhere to drop: take the leftmost row anyway, so the storage has one more empty row.
@@ -197,11 +193,8 @@ LookaheadStrategy::Plan LookaheadStrategy::Search(const World& g, bool carried) 
                       [](const Tried& a, const Tried& b) { return a.value > b.value; });
     double best = 0;
     for (int k = 0; k < beam; ++k) {
-      int own = std::max(0, frames / (beam - k));
-      frames -= own;
-      Try(*base_, *first_, tried[k].row, tried[k].top, own);
-      const double value = FollowUp(points, tried[k].row, own);
-      frames += own;
+      Try(*base_, *first_, tried[k].row, tried[k].top, frames);
+      const double value = FollowUp(points, tried[k].row, frames);
       if (k == 0 || value > best) {
         best = value;
         plan.row = tried[k].row;
@@ -213,13 +206,13 @@ LookaheadStrategy::Plan LookaheadStrategy::Search(const World& g, bool carried) 
   return plan;
 }
 
-double LookaheadStrategy::FollowUp(int points_before, int taken_row, int frames) {
+double LookaheadStrategy::FollowUp(int points_before, int taken_row, int& frames) {
   const World& after = first_->world();
   std::vector<int> rows = DistinctFullRows(after, taken_row);
   double best = BoardValue(*first_, points_before);
   if (rows.empty()) return best;
-  const std::vector<int> tops = OpenTops(*first_, kFollowUpTrials);
-  KeepRowsWithin(rows, kFollowUpRows, tops.size(), kFollowUpTrials);
+  const std::vector<int> tops = OpenTops(*first_, limits_.follow_up_trials);
+  KeepRowsWithin(rows, kFollowUpRows, tops.size(), limits_.follow_up_trials);
   bool any = false;
   for (int row : rows) {
     for (int top : tops) {

@@ -28,34 +28,48 @@ int OpenTopFields(const World& g) {
   return open;
 }
 
-void ExpectWithinBound(const SearchWork& w, int game_type) {
-  const SearchWork most = LookaheadStrategy::MostWork();
-  EXPECT_GT(w.trials, 0) << "type " << game_type;
-  EXPECT_LE(w.trials, most.trials) << "type " << game_type;
-  EXPECT_LE(w.frames, most.frames) << "type " << game_type;
+struct Bounded {
+  const char* name;
+  SearchLimits limits;
+};
+
+void ExpectWithinBound(const SearchWork& w, const Bounded& b, int game_type) {
+  const SearchWork most = LookaheadStrategy::MostWork(b.limits);
+  EXPECT_GT(w.trials, 0) << b.name << " type " << game_type;
+  EXPECT_LE(w.trials, most.trials) << b.name << " type " << game_type;
+  EXPECT_LE(w.frames, most.frames) << b.name << " type " << game_type;
 }
 
 TEST(LookaheadBounds, BusiestBoardsStayWithinTheBound) {
-  // Well inside a tick of 33 ms even on a slow, busy machine.
+  // The game's own limits sit well inside a tick of 33 ms even on a slow, busy machine; the
+  // tight ones make each count run out first, the frames in the middle of the follow-ups.
   EXPECT_LE(LookaheadStrategy::MostWork().trials, 150);
   EXPECT_LE(LookaheadStrategy::MostWork().frames, 1000);
+  const Bounded cases[] = {
+      {"the game's own", {}},
+      {"few moves", {.first_trials = 6, .follow_up_trials = 3}},
+      {"few frames", {.settle_frames = 8, .frame_budget = 120}},
+      {"no moves to spare", {.first_trials = 0, .follow_up_trials = 0}},
+  };
   int widest = 0;
-  for (int type = 1; type <= kGameTypes; ++type) {
-    PlayFixture f(type);
-    FillEveryRowDistinct(f);
-    widest = std::max(widest, OpenTopFields(*f.g));
-    LookaheadStrategy taking;
-    const int row = taking.RowToTake(*f.g);
-    ASSERT_GE(row, 1) << "type " << type;
-    EXPECT_GT(f.g->Storage[row][1], 0) << "type " << type;
-    ExpectWithinBound(taking.last_search(), type);
+  for (const Bounded& b : cases) {
+    for (int type = 1; type <= kGameTypes; ++type) {
+      PlayFixture f(type);
+      FillEveryRowDistinct(f);
+      widest = std::max(widest, OpenTopFields(*f.g));
+      LookaheadStrategy taking(b.limits);
+      const int row = taking.RowToTake(*f.g);
+      ASSERT_GE(row, 1) << b.name << " type " << type;
+      EXPECT_GT(f.g->Storage[row][1], 0) << b.name << " type " << type;
+      ExpectWithinBound(taking.last_search(), b, type);
 
-    f.Carry(2, 3, 4);
-    LookaheadStrategy dropping;
-    const int top = dropping.FieldToDropOn(*f.g);
-    EXPECT_TRUE(IsTopField(f.g->Objects, top)) << "type " << type;
-    EXPECT_GT(StonesThatFit(f.g->Objects, top), 0) << "type " << type;
-    ExpectWithinBound(dropping.last_search(), type);
+      f.Carry(2, 3, 4);
+      LookaheadStrategy dropping(b.limits);
+      const int top = dropping.FieldToDropOn(*f.g);
+      EXPECT_TRUE(IsTopField(f.g->Objects, top)) << b.name << " type " << type;
+      EXPECT_GT(StonesThatFit(f.g->Objects, top), 0) << b.name << " type " << type;
+      ExpectWithinBound(dropping.last_search(), b, type);
+    }
   }
   // Four rows on every open column, then two follow-up rows for two outcomes: more than the bound
   // on the widest layouts, so the bound is what held them.
