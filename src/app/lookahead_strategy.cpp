@@ -14,8 +14,7 @@ namespace {
 constexpr int kBelow = 1;
 constexpr int kDirections = 6;
 // Rows tried as the first move (the leftmost distinct ones: a full storage has many), outcomes
-// of it whose follow-ups are searched, and rows tried as the follow-up; together they keep a
-// decision within a few milliseconds.
+// of it whose follow-ups are searched, and rows tried as the follow-up.
 constexpr size_t kFirstRows = 4;
 constexpr int kBeam = 2;
 constexpr size_t kFollowUpRows = 2;
@@ -74,6 +73,39 @@ std::vector<int> DistinctFullRows(const World& g, int except) {
   return rows;
 }
 
+bool AnyRowFull(const World& g) {
+  for (int r = 1; r <= kStorageRows; ++r) {
+    if (g.Storage[r][1] > 0) return true;
+  }
+  return false;
+}
+
+// The top fields a stack fits on; past `at_most` of them, the roomiest in board order.
+std::vector<int> OpenTops(const TrialBoard& board, int trials) {
+  const size_t at_most = static_cast<size_t>(std::max(1, trials));
+  const ObjectTable& o = board.world().Objects;
+  std::vector<int> open;
+  for (int top : board.top_fields()) {
+    if (StonesThatFit(o, top) > 0) open.push_back(top);
+  }
+  if (open.size() <= at_most) return open;
+  std::vector<int> roomiest = open;
+  std::stable_sort(roomiest.begin(), roomiest.end(),
+                   [&](int a, int b) { return StonesThatFit(o, a) > StonesThatFit(o, b); });
+  roomiest.resize(at_most);
+  std::erase_if(open, [&](int top) {
+    return std::find(roomiest.begin(), roomiest.end(), top) == roomiest.end();
+  });
+  return open;
+}
+
+// Fewer rows where each row has many top fields to try, one row at the least.
+void KeepRowsWithin(std::vector<int>& rows, size_t rows_at_most, size_t tops, int trials) {
+  const size_t fit =
+      std::max<size_t>(1, tops == 0 ? rows_at_most : static_cast<size_t>(trials) / tops);
+  if (rows.size() > std::min(rows_at_most, fit)) rows.resize(std::min(rows_at_most, fit));
+}
+
 bool AnyStoneCanSlide(const World& g, const std::vector<int>& fields) {
   const ObjectTable& o = g.Objects;
   for (int f : fields) {
@@ -85,14 +117,24 @@ bool AnyStoneCanSlide(const World& g, const std::vector<int>& fields) {
 
 }  // namespace
 
-LookaheadStrategy::LookaheadStrategy()
-    : base_(std::make_unique<TrialBoard>()),
+LookaheadStrategy::LookaheadStrategy(const SearchLimits& limits)
+    : limits_(limits),
+      base_(std::make_unique<TrialBoard>()),
       first_(std::make_unique<TrialBoard>()),
       second_(std::make_unique<TrialBoard>()) {}
 
+SearchWork LookaheadStrategy::MostWork(const SearchLimits& limits) {
+  const int first = std::max(1, limits.first_trials);
+  const int follow_up = std::max(1, limits.follow_up_trials);
+  return {first + kBeam + kBeam * follow_up, limits.settle_frames + limits.frame_budget};
+}
+
 int LookaheadStrategy::RowToTake(const World& g) {
   const bool planned = !plan_.taken && plan_.row > 0 && g.Storage[plan_.row][1] == plan_.stone;
-  if (!planned) plan_ = Search(g, false);
+  if (planned) return plan_.row;
+  work_ = {};
+  // Waiting for a row to fill: nothing to try.
+  plan_ = AnyRowFull(g) ? Search(g, false) : Plan{};
   return plan_.row;
 }
 
@@ -103,14 +145,25 @@ int LookaheadStrategy::FieldToDropOn(const World& g) {
     if (StonesThatFit(g.Objects, plan_.top) > 0) return plan_.top;
     if (AnyStoneCanSlide(g, base_->fields())) return plan_.top;
   }
+  work_ = {};
   plan_ = Search(g, true);
   plan_.taken = true;
   return plan_.top;
 }
 
+void LookaheadStrategy::Try(const TrialBoard& from, TrialBoard& to, int row, int top, int& frames) {
+  to.CopyFrom(from);
+  if (row > 0) to.Take(row);
+  to.Drop(top);
+  const int run = to.Settle(std::min(limits_.settle_frames, frames));
+  frames -= run;
+  work_.frames += run;
+  ++work_.trials;
+}
+
 LookaheadStrategy::Plan LookaheadStrategy::Search(const World& g, bool carried) {
   base_->Reset(g);
-  base_->Settle();
+  work_.frames += base_->Settle(limits_.settle_frames);
   const World& still = base_->world();
   const int points = g.Points;
   struct Tried {
@@ -118,18 +171,18 @@ LookaheadStrategy::Plan LookaheadStrategy::Search(const World& g, bool carried) 
     double value;
   };
   std::vector<Tried> tried;
+  const std::vector<int> tops = OpenTops(*base_, limits_.first_trials);
   std::vector<int> rows = carried ? std::vector<int>{0} : DistinctFullRows(still, 0);
-  if (rows.size() > kFirstRows) rows.resize(kFirstRows);
+  KeepRowsWithin(rows, kFirstRows, tops.size(), limits_.first_trials);
+  int frames = limits_.frame_budget / 2;
   for (int row : rows) {
-    for (int top : base_->top_fields()) {
-      if (StonesThatFit(still.Objects, top) == 0) continue;
-      first_->CopyFrom(*base_);
-      if (row > 0) first_->Take(row);
-      first_->Drop(top);
-      first_->Settle();
+    for (int top : tops) {
+      if (frames <= 0) break;
+      Try(*base_, *first_, row, top, frames);
       tried.push_back({row, top, BoardValue(*first_, points)});
     }
   }
+  frames += limits_.frame_budget - limits_.frame_budget / 2;
   Plan plan;
   if (tried.empty()) {
     // Nowhere to drop: take the leftmost row anyway, so the storage has one more empty row.
@@ -140,11 +193,8 @@ LookaheadStrategy::Plan LookaheadStrategy::Search(const World& g, bool carried) 
                       [](const Tried& a, const Tried& b) { return a.value > b.value; });
     double best = 0;
     for (int k = 0; k < beam; ++k) {
-      first_->CopyFrom(*base_);
-      if (tried[k].row > 0) first_->Take(tried[k].row);
-      first_->Drop(tried[k].top);
-      first_->Settle();
-      const double value = FollowUp(points, tried[k].row);
+      Try(*base_, *first_, tried[k].row, tried[k].top, frames);
+      const double value = FollowUp(points, tried[k].row, frames);
       if (k == 0 || value > best) {
         best = value;
         plan.row = tried[k].row;
@@ -156,20 +206,18 @@ LookaheadStrategy::Plan LookaheadStrategy::Search(const World& g, bool carried) 
   return plan;
 }
 
-double LookaheadStrategy::FollowUp(int points_before, int taken_row) {
+double LookaheadStrategy::FollowUp(int points_before, int taken_row, int& frames) {
   const World& after = first_->world();
   std::vector<int> rows = DistinctFullRows(after, taken_row);
-  if (rows.size() > kFollowUpRows) rows.resize(kFollowUpRows);
   double best = BoardValue(*first_, points_before);
   if (rows.empty()) return best;
+  const std::vector<int> tops = OpenTops(*first_, limits_.follow_up_trials);
+  KeepRowsWithin(rows, kFollowUpRows, tops.size(), limits_.follow_up_trials);
   bool any = false;
   for (int row : rows) {
-    for (int top : first_->top_fields()) {
-      if (StonesThatFit(after.Objects, top) == 0) continue;
-      second_->CopyFrom(*first_);
-      second_->Take(row);
-      second_->Drop(top);
-      second_->Settle();
+    for (int top : tops) {
+      if (frames <= 0) return best;
+      Try(*first_, *second_, row, top, frames);
       const double value = BoardValue(*second_, points_before);
       if (!any || value > best) best = value;
       any = true;

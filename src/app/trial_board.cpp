@@ -10,8 +10,6 @@ namespace mx {
 namespace {
 
 constexpr int kBelow = 1;
-// A dropped stack is still after a column's height of frames and a few chained explosions.
-constexpr int kMaxSettleFrames = 200;
 
 }  // namespace
 
@@ -63,16 +61,17 @@ bool TrialBoard::AnyStoneCanSlide() const {
   return false;
 }
 
-void TrialBoard::Settle() {
-  for (int frame = 0; frame < kMaxSettleFrames; ++frame) {
+int TrialBoard::Settle(int max_frames) {
+  for (int frame = 0; frame < max_frames; ++frame) {
     const bool still = !AnyStoneCanSlide();
     const int kills = world_.Kills;
     world_.SpawnCursor = kSlotCount;
     scratch_->LightCount = 0;
     StepSlide(world_, *scratch_);
     StepGroups(world_, *scratch_);
-    if (still && world_.Kills == kills) return;
+    if (still && world_.Kills == kills) return frame + 1;
   }
+  return max_frames;
 }
 
 }  // namespace mx

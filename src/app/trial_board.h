@@ -25,8 +25,9 @@ class TrialBoard {
   // Drops the carried stack on top field `top` with the rules' own drop step; returns how many
   // stones landed.
   int Drop(int top);
-  // Slide and group steps until a frame starts with no stone able to slide and explodes nothing.
-  void Settle();
+  // Slide and group steps until a frame starts with no stone able to slide and explodes nothing,
+  // or `max_frames` have run; returns the frames run.
+  int Settle(int max_frames);
 
   const World& world() const { return world_; }
   const std::vector<int>& fields() const { return fields_; }

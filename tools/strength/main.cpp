@@ -1,7 +1,7 @@
 // How well the computer player's strategies play: seeded games per game type and strategy, each
 // chosen in the menu, started, played to a full storage and entered, headless and in parallel.
 // Prints the median and best points per game type and strategy, and the strategy's time per
-// stack (its decisions from taking a row to dropping it).
+// stack (its decisions from taking a row to dropping it) and its longest single call.
 //
 //   miralux3-strength [--games N] [--threads N] [--res DIR] [--strategies a,b]
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "app/computer_player.h"
 #include "app/cp1252.h"
 #include "app/played_game.h"
+#include "app/timed_strategy.h"
 #include "rules/board_layouts.h"
 
 namespace mx {
@@ -29,45 +30,13 @@ using Clock = std::chrono::steady_clock;
 // is stuck, and counts as unfinished.
 constexpr int64_t kMaxTicks = 60000;
 
-// Times every decision of the strategy it wraps, summed per stack: from the first call that
-// chooses a row to the call that chose the field the stack went to.
-class TimedStrategy final : public PlayStrategy {
- public:
-  explicit TimedStrategy(std::unique_ptr<PlayStrategy> inner) : inner_(std::move(inner)) {}
-  int RowToTake(const World& g) override {
-    if (dropping_) Close();
-    return Timed([&] { return inner_->RowToTake(g); });
-  }
-  int FieldToDropOn(const World& g) override {
-    dropping_ = true;
-    return Timed([&] { return inner_->FieldToDropOn(g); });
-  }
-  std::vector<double> per_stack_ms;
-
- private:
-  template <typename F>
-  int Timed(F choose) {
-    const auto start = Clock::now();
-    const int choice = choose();
-    stack_ms_ += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    return choice;
-  }
-  void Close() {
-    per_stack_ms.push_back(stack_ms_);
-    stack_ms_ = 0;
-    dropping_ = false;
-  }
-  std::unique_ptr<PlayStrategy> inner_;
-  double stack_ms_ = 0;
-  bool dropping_ = false;
-};
-
 struct Job {
   std::string strategy;
   int game_type = 0;
   uint64_t seed = 0;
   PlayedGame played;
   std::vector<double> per_stack_ms;
+  double worst_call_ms = 0;
 };
 
 void Play(Job& job, const std::string& res_dir) {
@@ -84,14 +53,8 @@ void Play(Job& job, const std::string& res_dir) {
   ComputerPlayer player(std::move(timed));
   player.ChooseGameType(job.game_type);
   job.played = PlayOneGame(driver, run->world, platform, player, kMaxTicks);
-  job.per_stack_ms = std::move(timing->per_stack_ms);
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  job.per_stack_ms = timing->per_stack_ms();
+  job.worst_call_ms = timing->worst_call_ms();
 }
 
 std::vector<std::string> Split(const std::string& list) {
@@ -135,7 +98,7 @@ int Main(int argc, char** argv) {
   std::vector<Job> jobs;
   for (const std::string& s : strategies) {
     for (int t = 1; t <= kGameTypes; ++t) {
-      for (int k = 1; k <= games; ++k) jobs.push_back({s, t, static_cast<uint64_t>(k), {}, {}});
+      for (int k = 1; k <= games; ++k) jobs.push_back({s, t, static_cast<uint64_t>(k), {}, {}, 0});
     }
   }
   const auto start = Clock::now();
@@ -174,13 +137,15 @@ int Main(int argc, char** argv) {
   std::printf("\nstrategy time per stack (take and drop decisions), ms:\n");
   for (const std::string& s : strategies) {
     std::vector<double> all;
+    double worst_call = 0;
     for (const Job& j : jobs) {
-      if (j.strategy == s) all.insert(all.end(), j.per_stack_ms.begin(), j.per_stack_ms.end());
+      if (j.strategy != s) continue;
+      all.insert(all.end(), j.per_stack_ms.begin(), j.per_stack_ms.end());
+      worst_call = std::max(worst_call, j.worst_call_ms);
     }
-    std::sort(all.begin(), all.end());
-    const double p99 = all.empty() ? 0 : all[all.size() * 99 / 100];
-    std::printf("  %-10s stacks %zu  median %.3f  99%% %.3f  worst %.3f\n", s.c_str(), all.size(),
-                Median(all), p99, all.empty() ? 0 : all.back());
+    std::printf("  %-10s stacks %zu  median %.3f  99%% %.3f  worst %.3f  worst call %.3f\n",
+                s.c_str(), all.size(), Median(all), Percentile(all, 0.99), Percentile(all, 1.0),
+                worst_call);
   }
   std::printf("\n%zu games on %u threads in %.1f s; %d unfinished\n", jobs.size(), threads, seconds,
               unfinished);
