@@ -265,7 +265,7 @@ void SelectionSort(std::vector<int16_t>& slot, std::vector<int16_t>& key) {
 TEST(FastPasses, DepthSortLeavesEqualDepthsWhereTheSelectionSortLeavesThem) {
   std::mt19937 random(2024);
   for (int count : {0, 1, 2, 3, 7, 64, 65, 500, 900, kMaxSorted}) {
-    for (int depths : {1, 2, 3, 50, 30000}) {
+    for (int depths : {1, 2, 3, 31, 32, 50, 30000}) {
       std::uniform_int_distribution<int> depth(-depths / 2, depths - depths / 2);
       std::vector<int16_t> slot(count + 1), key(count + 1);
       for (int i = 1; i <= count; ++i) {
