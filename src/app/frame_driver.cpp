@@ -44,7 +44,7 @@ FrameDriver::FrameDriver(World& world, FrameOut& frame, Assets& assets, const Ru
       messages_(messages) {}
 
 TickResult FrameDriver::Tick(Platform& platform) {
-  // A frame that paints the floor clears only what the floor leaves (ClearAroundFloor).
+  // A frame that paints the floor covers the whole buffer (FloorLayer).
   const bool paints = world_.FrameCount >= kLoadingTick && settings_.DrawPictures;
   if (!paints) platform.BackBuffer().Fill(kBlack565);
   if (world_.FrameCount == kLoadingTick) {
@@ -65,6 +65,7 @@ TickResult FrameDriver::LoadingTick(Platform& platform) {
   ReadWinners();
   BuildBoard(world_);
   TickResult result;
+  floor_layer_.Forget();
   if (!LoadAssets(assets_, settings_.ResourceDir, result.error)) {
     result.ok = false;
     return result;
@@ -90,8 +91,8 @@ void FrameDriver::GameFrame(Platform& platform) {
   StepScreenShake(g);
   if (settings_.DrawPictures) {
     LightFloor(g, out);
-    ClearAroundFloor(g, out, assets_, platform.BackBuffer());
-    RenderFrame(g, out, assets_, platform.BackBuffer());
+    floor_layer_.PaintOnto(g, out, assets_, platform.BackBuffer());
+    RenderOverFloor(g, out, assets_, platform.BackBuffer());
   }
   PlaySoundCues(g, out, platform);
   if (g.QuitRequested) platform.SetTimerEnabled(false);

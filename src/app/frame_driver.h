@@ -29,6 +29,7 @@
 #include "app/run_settings.h"
 #include "app/score_store.h"
 #include "display/assets.h"
+#include "display/floor_layer.h"
 #include "display/frame_out.h"
 #include "display/object_step.h"
 #include "display/world.h"
@@ -80,6 +81,7 @@ class FrameDriver final : private ButtonHandler {
   World& world_;
   FrameOut& frame_;
   Assets& assets_;
+  FloorLayer floor_layer_;  // the lit floor kept between frames
   const RunSettings& settings_;
   ScoreStore& scores_;
   MessageSink& messages_;

@@ -1,6 +1,5 @@
 #include "display/assets.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/bitmap_file.h"
@@ -33,7 +32,7 @@ constexpr BitmapFile kFiles[] = {
     {"schriftz/font3.bmp", 3, 0, 0, Key::Magenta, 10 * kLargeGlyph, 8 * kLargeGlyph},
     {"schriftz/font5.bmp", 4, 0, 0, Key::Magenta, 10 * kMediumGlyph, 8 * kMediumGlyph},
     // 20-pixel tiles: 32 light levels across, 14 patterns down (renderer.cpp)
-    {"fboden/fliesenm.bmp", 0, 0, 0, Key::NotSet, kFloorLightLevels * 20, kFloorPatterns * 20},
+    {"fboden/fliesenm.bmp", 0, 0, 0, Key::NotSet, 32 * 20, 14 * 20},
     {"layouts/layout2.bmp", 0, 2, 1, Key::Black, 800, 600},  // the whole screen
     // six buttons of three 48-pixel rows, 64 wide (object_step.cpp, like the rest below)
     {"layouts/knoepfe2.bmp", 0, 3, 1, Key::Black, 64, 6 * 3 * 48},
@@ -43,22 +42,6 @@ constexpr BitmapFile kFiles[] = {
     // 75-pixel cells: a column per stone colour, a row per explosion step
     {"effekte/expl.bmp", 0, 8, 1, Key::Black, 6 * 75, 28 * 75},
 };
-
-void FindOpaqueFloorCells(Assets& assets) {
-  const Surface& floor = assets.FloorBitmap;
-  constexpr int kCell = 20;
-  for (int kind = 0; kind < kFloorPatterns; ++kind) {
-    for (int light = 0; light < kFloorLightLevels; ++light) {
-      bool opaque = (kind + 1) * kCell <= floor.height() && (light + 1) * kCell <= floor.width();
-      for (int y = kind * kCell; opaque && y < (kind + 1) * kCell; ++y) {
-        const uint16_t* row = floor.row(y) + light * kCell;
-        opaque =
-            std::none_of(row, row + kCell, [&](uint16_t p) { return p == floor.transparent(); });
-      }
-      assets.FloorCellOpaque[size_t(kind)][size_t(light)] = opaque;
-    }
-  }
-}
 
 }  // namespace
 
@@ -89,7 +72,6 @@ void PrepareRuns(Assets& assets) {
     assets.FontRuns[k] = FindOpaqueRuns(assets.Fonts[k]);
   }
   assets.FloorRuns = FindOpaqueRuns(assets.FloorBitmap);
-  FindOpaqueFloorCells(assets);
   for (size_t g = 0; g < assets.BitmapTable.size(); ++g) {
     for (size_t i = 0; i < assets.BitmapTable[g].size(); ++i) {
       assets.BitmapRuns[g][i] = FindOpaqueRuns(assets.BitmapTable[g][i]);

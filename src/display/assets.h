@@ -9,10 +9,6 @@
 
 namespace mx {
 
-// The tile picture: 20-pixel cells, a light level across, a pattern down.
-constexpr int kFloorLightLevels = 32;
-constexpr int kFloorPatterns = 14;
-
 // The pictures loaded at the loading tick, read-only afterwards. Font surfaces are indexed by font
 // kind (1..7; 5 is unused); object bitmaps by [BitmapGroup][BitmapIndex].
 struct Assets {
@@ -25,11 +21,9 @@ struct Assets {
   std::array<OpaqueRuns, 8> FontRuns;
   OpaqueRuns FloorRuns;
   std::array<std::array<OpaqueRuns, 21>, 12> BitmapRuns;
-  // Which tile cells [pattern][light level] have no transparent pixel.
-  std::array<std::array<bool, kFloorLightLevels>, kFloorPatterns> FloorCellOpaque{};
 };
 
-// Finds the opaque runs of every picture that has pixels, and the wholly opaque tile cells.
+// Finds the opaque runs of every picture that has pixels.
 void PrepareRuns(Assets& assets);
 
 // Loads all thirteen in their fixed order and sets their transparent colours. On failure returns

@@ -1,12 +1,11 @@
 #include "display/renderer.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
 #include "display/depth_sort.h"
 #include "display/floor.h"
+#include "display/floor_grid.h"
 #include "display/screen_states.h"
 #include "display/text_layer.h"
 #include "platform/blit.h"
@@ -14,8 +13,6 @@
 namespace mx {
 
 namespace {
-
-constexpr int kTileSize = 20;
 
 // Inside the console's frame: what the help, info and entry screens write over.
 constexpr Rect kPlayArea{100, 60, 590, 540};
@@ -88,103 +85,18 @@ void DrawObject(const World& g, const Assets& assets, Surface& target, int s, do
   }
 }
 
-// Which tile covers each 20 x 20 cell of the screen, row by row.
-struct TileGrid {
-  static constexpr int kColumns = 40, kRows = 30;
-  std::array<int16_t, kColumns * kRows> tile{};
-};
-
-// False unless every tile lies on a cell of the screen's 20-pixel grid (offset by 10) and no
-// two share one.
-bool PlaceOnGrid(const World& g, int drawn, TileGrid& grid) {
-  for (int n = 1; n <= drawn; ++n) {
-    const FloorTile& t = g.FloorTiles[n];
-    const int cx = (t.X - 10) / kTileSize, cy = (t.Y - 10) / kTileSize;
-    if (t.X < 10 || t.Y < 10 || (t.X - 10) % kTileSize != 0 || (t.Y - 10) % kTileSize != 0 ||
-        cx >= TileGrid::kColumns || cy >= TileGrid::kRows) {
-      return false;
-    }
-    int16_t& cell = grid.tile[size_t(cy) * TileGrid::kColumns + cx];
-    if (cell != 0) return false;
-    cell = int16_t(n);
-  }
-  return true;
-}
-
-}  // namespace
-
-namespace {
-
-void DrawTile(const World& g, const FrameOut& out, const Assets& assets, Surface& target, int n) {
-  const FloorTile& tile = g.FloorTiles[n];
-  const int light = out.TileLight[n];
-  const Rect cell{light * kTileSize, tile.Kind * kTileSize, light * kTileSize + kTileSize,
-                  tile.Kind * kTileSize + kTileSize};
-  FastCopy(target, tile.X, tile.Y, assets.FloorBitmap, cell, &assets.FloorRuns);
-}
-
-int TilesDrawn(const World& g) {
-  return g.FloorTilesDrawn < kMaxFloorTiles ? g.FloorTilesDrawn : kMaxFloorTiles;
-}
-
-// True when the copy of tile n will write every pixel of its cell on the screen: the copy is
-// wholly on the target and its cell of the tile picture has no transparent pixel.
-bool PaintsWholeCell(const World& g, const FrameOut& out, const Assets& assets,
-                     const Surface& target, int n) {
-  const FloorTile& tile = g.FloorTiles[n];
-  const int light = out.TileLight[n];
-  if (light < 0 || light >= kFloorLightLevels || tile.Kind < 0 || tile.Kind >= kFloorPatterns) {
-    return false;
-  }
-  if (tile.X + kTileSize > target.width() || tile.Y + kTileSize > target.height()) return false;
-  return assets.FloorCellOpaque[size_t(tile.Kind)][size_t(light)];
-}
-
 }  // namespace
 
 void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
-  const int drawn = TilesDrawn(g);
   TileGrid grid;
-  if (!PlaceOnGrid(g, drawn, grid)) {
-    for (int n = 1; n <= drawn; ++n) DrawTile(g, out, assets, target, n);
+  if (!PlaceOnGrid(g, grid)) {
+    for (int n = 1; n <= TilesDrawn(g); ++n) DrawTile(g, out, assets, target, n);
     return;
   }
   // Tiles on the grid, each cell once, never overlap, so any order paints the same; row by row
   // the lines being written stay in the cache.
   for (int16_t n : grid.tile) {
     if (n > 0) DrawTile(g, out, assets, target, n);
-  }
-}
-
-void ClearAroundFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
-  TileGrid grid;
-  if (!PlaceOnGrid(g, TilesDrawn(g), grid)) {
-    target.Fill(kBlack565);
-    return;
-  }
-  // A bit per grid column: the cells the floor pass will paint whole.
-  std::array<uint64_t, TileGrid::kRows> painted{};
-  for (int cy = 0; cy < TileGrid::kRows; ++cy) {
-    for (int cx = 0; cx < TileGrid::kColumns; ++cx) {
-      const int n = grid.tile[size_t(cy) * TileGrid::kColumns + cx];
-      if (n > 0 && PaintsWholeCell(g, out, assets, target, n)) painted[cy] |= uint64_t(1) << cx;
-    }
-  }
-  const int w = target.width();
-  for (int y = 0; y < target.height(); ++y) {
-    uint16_t* row = target.row(y);
-    const int cy = (y - 10) / kTileSize;
-    uint64_t cells = y >= 10 && cy < TileGrid::kRows ? painted[cy] : 0;
-    int x = 0;
-    while (cells != 0) {
-      const int first = std::countr_zero(cells);
-      const int count = std::countr_one(cells >> first);
-      cells = count + first >= 64 ? 0 : cells & ~((uint64_t(1) << (first + count)) - 1);
-      const int left = 10 + first * kTileSize;
-      std::fill(row + x, row + left, kBlack565);
-      x = left + count * kTileSize;
-    }
-    std::fill(row + x, row + w, kBlack565);
   }
 }
 
@@ -199,6 +111,10 @@ void DrawObjects(const World& g, const Assets& assets, Surface& target) {
 
 void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
   DrawFloor(g, out, assets, target);
+  RenderOverFloor(g, out, assets, target);
+}
+
+void RenderOverFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
   DrawObjects(g, assets, target);
   // The board stays drawn under the text screens, dimmed so that every line of text reads.
   if (ShowsTextOverTheBoard(g.ScreenState)) {

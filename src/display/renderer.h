@@ -9,10 +9,9 @@
 namespace mx {
 
 void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
-// Fills with black every pixel the floor pass will not paint whole: the back buffer's clear,
-// without writing twice what the opaque tiles cover anyway. Needs this frame's tile lights.
-void ClearAroundFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
 void DrawObjects(const World& g, const Assets& assets, Surface& target);
 void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
+// RenderFrame without the floor pass: for a target that holds the floor already (FloorLayer).
+void RenderOverFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
 
 }  // namespace mx

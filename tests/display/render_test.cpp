@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/floor.h"
+#include "display/floor_layer.h"
 #include "display/renderer.h"
 #include "display/synthetic_pictures.h"
 #include "display/text_layer.h"
@@ -272,22 +273,35 @@ TEST_F(RenderTest, TextScreensDimTheBoardButNotTheirTexts) {
 namespace mx {
 namespace {
 
-// Clearing only around the floor must leave the same picture as clearing everything, whatever
-// the back buffer held before: on and off the grid, tiles past the screen's edges, cells with
-// holes, light levels the picture has no cell for.
-struct ClearCase {
+// The floor kept between frames must give, frame after frame, the picture a black fill and
+// every tile's copy give, whatever the back buffer held: on and off the grid, tiles past the
+// screen's edges, cells with holes, light levels the picture has no cell for, lights that
+// change, tiles that change pattern, vanish and come back.
+struct FloorLayerCase {
   const char* name;
   int tiles;          // laid on the grid row by row
-  int off_grid_tile;  // > 0: this tile moved off the grid by one pixel
+  int off_grid_tile;  // > 0: this tile moved off the grid by one pixel in the second frame
   int holed_light;    // cells of this light level get one transparent pixel a row
   bool to_the_edges;  // 40 columns from x = 10, rows from y = 50: the last ones off the screen
   int forced_light;   // > 0: every tile gets this light level after the light pass
 };
 
-class ClearAroundFloorTest : public RenderTest, public ::testing::WithParamInterface<ClearCase> {};
+class FloorLayerTest : public RenderTest, public ::testing::WithParamInterface<FloorLayerCase> {
+ protected:
+  void Light(int frame) {
+    out.LightCount = 0;
+    for (int k = 0; k < 12; ++k) {
+      AddLight(*g, out, 37 * k + 20 + 60 * frame, 45 * k + 10, 0.4 * (k % 4) - 0.3);
+    }
+    LightFloor(*g, out);
+    if (GetParam().forced_light > 0) {
+      for (int n = 1; n <= GetParam().tiles; ++n) out.TileLight[n] = GetParam().forced_light;
+    }
+  }
+};
 
-TEST_P(ClearAroundFloorTest, SamePictureAsAWholeClear) {
-  const ClearCase& c = GetParam();
+TEST_P(FloorLayerTest, FrameAfterFrameTheSamePictureAsAWholeClearAndFloor) {
+  const FloorLayerCase& c = GetParam();
   assets.FloorBitmap = FloorCells();
   for (int y = 0; y < 280; ++y) assets.FloorBitmap.row(y)[c.holed_light * 20 + 7] = 0;
   PrepareRuns(assets);
@@ -297,33 +311,37 @@ TEST_P(ClearAroundFloorTest, SamePictureAsAWholeClear) {
     g->FloorTiles[n] = {left + 20 * ((n - 1) % columns), top + 20 * ((n - 1) / columns),
                         1 + n % 13};
   }
-  if (c.off_grid_tile > 0) g->FloorTiles[c.off_grid_tile].X += 1;
   g->FloorTilesDrawn = c.tiles;
   g->Brightness = 25000;
-  for (int k = 0; k < 12; ++k) AddLight(*g, out, 37 * k + 20, 45 * k + 10, 0.4 * (k % 4) - 0.3);
-  LightFloor(*g, out);
-  if (c.forced_light > 0) {
-    for (int n = 1; n <= c.tiles; ++n) out.TileLight[n] = c.forced_light;
+  FloorLayer layer;
+  for (int frame = 0; frame < 5; ++frame) {
+    SCOPED_TRACE(frame);
+    if (frame == 1 && c.off_grid_tile > 0) g->FloorTiles[c.off_grid_tile].X += 1;
+    if (frame == 2 && c.off_grid_tile > 0) g->FloorTiles[c.off_grid_tile].X -= 1;
+    if (frame == 2 && c.tiles > 5) g->FloorTiles[5].Kind = 13;
+    if (frame == 3) g->FloorTilesDrawn = c.tiles / 2;
+    if (frame == 4) g->FloorTilesDrawn = c.tiles;
+    Light(frame);
+    Surface expected(800, 600);
+    DrawFloor(*g, out, assets, expected);
+    for (size_t i = 0; i < screen.pixels().size(); ++i) {
+      screen.pixels()[i] = uint16_t(i * 2654435761u + frame);
+    }
+    layer.PaintOnto(*g, out, assets, screen);
+    ASSERT_EQ(screen.pixels(), expected.pixels());
   }
-  Surface expected(800, 600);
-  DrawFloor(*g, out, assets, expected);
-  for (size_t i = 0; i < screen.pixels().size(); ++i) {
-    screen.pixels()[i] = uint16_t(i * 2654435761u);
-  }
-  ClearAroundFloor(*g, out, assets, screen);
-  DrawFloor(*g, out, assets, screen);
-  EXPECT_EQ(screen.pixels(), expected.pixels());
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, ClearAroundFloorTest,
-                         ::testing::Values(ClearCase{"WholeFloor", 840, 0, 0, false, 0},
-                                           ClearCase{"HoledCells", 840, 0, 16, false, 0},
-                                           ClearCase{"PartlyLaid", 437, 0, 0, false, 0},
-                                           ClearCase{"OffTheGrid", 840, 200, 0, false, 0},
-                                           ClearCase{"PastTheEdges", kMaxFloorTiles, 0, 0, true, 0},
-                                           ClearCase{"NoCellForTheLight", 840, 0, 0, false, 40},
-                                           ClearCase{"NoFloor", 0, 0, 0, false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Floors, FloorLayerTest,
+    ::testing::Values(FloorLayerCase{"WholeFloor", 840, 0, 0, false, 0},
+                      FloorLayerCase{"HoledCells", 840, 0, 16, false, 0},
+                      FloorLayerCase{"PartlyLaid", 437, 0, 0, false, 0},
+                      FloorLayerCase{"OffTheGrid", 840, 200, 0, false, 0},
+                      FloorLayerCase{"PastTheEdges", kMaxFloorTiles, 0, 0, true, 0},
+                      FloorLayerCase{"NoCellForTheLight", 840, 0, 0, false, 40},
+                      FloorLayerCase{"NoFloor", 0, 0, 0, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mx

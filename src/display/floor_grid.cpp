@@ -1,0 +1,35 @@
+#include "display/floor_grid.h"
+
+#include "platform/blit.h"
+
+namespace mx {
+
+int TilesDrawn(const World& g) {
+  return g.FloorTilesDrawn < kMaxFloorTiles ? g.FloorTilesDrawn : kMaxFloorTiles;
+}
+
+bool PlaceOnGrid(const World& g, TileGrid& grid) {
+  const int drawn = TilesDrawn(g);
+  for (int n = 1; n <= drawn; ++n) {
+    const FloorTile& t = g.FloorTiles[n];
+    const int cx = (t.X - 10) / kTileSize, cy = (t.Y - 10) / kTileSize;
+    if (t.X < 10 || t.Y < 10 || (t.X - 10) % kTileSize != 0 || (t.Y - 10) % kTileSize != 0 ||
+        cx >= TileGrid::kColumns || cy >= TileGrid::kRows) {
+      return false;
+    }
+    int16_t& cell = grid.tile[size_t(cy) * TileGrid::kColumns + cx];
+    if (cell != 0) return false;
+    cell = int16_t(n);
+  }
+  return true;
+}
+
+void DrawTile(const World& g, const FrameOut& out, const Assets& assets, Surface& target, int n) {
+  const FloorTile& tile = g.FloorTiles[n];
+  const int light = out.TileLight[n];
+  const Rect cell{light * kTileSize, tile.Kind * kTileSize, light * kTileSize + kTileSize,
+                  tile.Kind * kTileSize + kTileSize};
+  FastCopy(target, tile.X, tile.Y, assets.FloorBitmap, cell, &assets.FloorRuns);
+}
+
+}  // namespace mx
