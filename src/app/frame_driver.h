@@ -1,7 +1,7 @@
 // The one place that sequences a tick. The window loop, the headless runner, the benchmarks and
 // the tests all run the game through it, so every one of them sees the same frame order:
 //
-//   every tick      back buffer to black
+//   every tick      back buffer to black (where no picture follows: the floor layer covers it)
 //   tick 10         the loading tick: timer off, start-up, READ THE WINNERS FILE, first board,
 //                   pictures, timer on
 //   ticks from 10   the game frame:
@@ -14,7 +14,8 @@
 //                       A NEW BOARD (START, ENTER), START THE GAME (START), then the walk goes on
 //                     the click is used up
 //                     screen shake
-//                     floor light, then the picture (unless the settings leave them out)
+//                     floor light, then the picture (unless the settings leave them out):
+//                       the floor layer copied whole, objects, veil, text
 //                     sound cues
 //                     timer off for good once the game has been told to quit
 //   every tick      show the back buffer, FrameCount + 1
