@@ -1,6 +1,7 @@
 // Sixteen pixels a vector, for processors that have 256-bit integer vectors; chosen at run
 // time.
 #include "platform/additive_rows.h"
+#include "platform/pixel_vectors.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -10,19 +11,9 @@ namespace mx {
 
 #if defined(__x86_64__)
 
-#define MX_AVX2 __attribute__((target("avx2")))
-
 namespace {
 
 constexpr int kLanes = 16;
-
-MX_AVX2 __m256i Load(const uint16_t* p) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-}
-
-MX_AVX2 void Store(uint16_t* p, __m256i v) {
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
-}
 
 struct Sum {
   __m256i scale, key, skip;
@@ -63,7 +54,7 @@ MX_AVX2 void NarrowRows(const KeyedRows& c, const Sum& sum, int scale, bool skip
   const uint16_t* from = c.from;
   uint16_t* to = c.to;
   for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    Store(to, Add(sum, Load(from), Load(to), keep));
+    Store16(to, Add(sum, Load16(from), Load16(to), keep));
   }
   if (rows < c.height) AddRowsPlain(c, rows, scale, skip);
 }
@@ -76,11 +67,11 @@ MX_AVX2 void WideRows(const KeyedRows& c, const Sum& sum) {
   const uint16_t* from = c.from;
   uint16_t* to = c.to;
   for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m256i tail = Add(sum, Load(from + last), Load(to + last), none);
+    const __m256i tail = Add(sum, Load16(from + last), Load16(to + last), none);
     for (int i = 0; i < last; i += kLanes) {
-      Store(to + i, Add(sum, Load(from + i), Load(to + i), none));
+      Store16(to + i, Add(sum, Load16(from + i), Load16(to + i), none));
     }
-    Store(to + last, tail);
+    Store16(to + last, tail);
   }
 }
 
@@ -92,8 +83,6 @@ MX_AVX2 void AddRowsAvx2(const KeyedRows& c, int scale, bool skip) {
   if (c.width <= kLanes) return NarrowRows(c, sum, scale, skip);
   WideRows(c, sum);
 }
-
-#undef MX_AVX2
 
 #else
 

@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 
 #include "platform/additive_rows.h"
+#include "platform/pixel_vectors.h"
 
 namespace mx {
 
@@ -19,14 +20,6 @@ void AddRowsPlain(const KeyedRows& c, int first, int scale, bool skip) {
 namespace {
 
 constexpr int kLanes = 8;
-
-__m128i Load(const uint16_t* p) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-}
-
-void Store(uint16_t* p, __m128i v) {
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
-}
 
 struct Sum {
   __m128i scale, key, skip;  // skip: all ones where transparent pixels are left out
@@ -63,7 +56,7 @@ void NarrowRows(const KeyedRows& c, const Sum& sum, int scale, bool skip) {
   const uint16_t* from = c.from;
   uint16_t* to = c.to;
   for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    Store(to, sum(Load(from), Load(to), keep));
+    Store8(to, sum(Load8(from), Load8(to), keep));
   }
   if (rows < c.height) AddRowsPlain(c, rows, scale, skip);
 }
@@ -75,9 +68,10 @@ void WideRows(const KeyedRows& c, const Sum& sum) {
   const uint16_t* from = c.from;
   uint16_t* to = c.to;
   for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m128i tail = sum(Load(from + last), Load(to + last), none);
-    for (int i = 0; i < last; i += kLanes) Store(to + i, sum(Load(from + i), Load(to + i), none));
-    Store(to + last, tail);
+    const __m128i tail = sum(Load8(from + last), Load8(to + last), none);
+    for (int i = 0; i < last; i += kLanes)
+      Store8(to + i, sum(Load8(from + i), Load8(to + i), none));
+    Store8(to + last, tail);
   }
 }
 

@@ -1,6 +1,7 @@
 // Sixteen pixels a vector, for processors that have 256-bit integer vectors; chosen at run
 // time. As with eight: every vector of a row is worked out before any is stored.
 #include "platform/keyed_rows.h"
+#include "platform/pixel_vectors.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -15,19 +16,9 @@ bool CpuHasAvx2() {
   return __builtin_cpu_supports("avx2");
 }
 
-#define MX_AVX2 __attribute__((target("avx2")))
-
 namespace {
 
 constexpr int kLanes = 16;
-
-MX_AVX2 __m256i Load(const uint16_t* p) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-}
-
-MX_AVX2 void Store(uint16_t* p, __m256i v) {
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
-}
 
 MX_AVX2 __m256i Keyed(__m256i p, __m256i d, __m256i key) {
   return _mm256_blendv_epi8(p, d, _mm256_cmpeq_epi16(p, key));
@@ -63,9 +54,9 @@ MX_AVX2 void SixteenRows(const KeyedRows& c) {
   const uint16_t* from = c.from;
   uint16_t* to = c.to;
   for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m256i p = Load(from);
+    const __m256i p = Load16(from);
     const __m256i hole = _mm256_or_si256(_mm256_cmpeq_epi16(p, key), keep);
-    Store(to, _mm256_blendv_epi8(p, Load(to), hole));
+    Store16(to, _mm256_blendv_epi8(p, Load16(to), hole));
   }
   CopyKeyedPlain(c, rows);
 }
@@ -78,10 +69,10 @@ MX_AVX2 void TwoVectorRows(const KeyedRows& c) {
   const uint16_t* from = c.from;
   uint16_t* to = c.to;
   for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m256i first = Keyed(Load(from), Load(to), key);
-    const __m256i second = Keyed(Load(from + last), Load(to + last), key);
-    Store(to, first);
-    Store(to + last, second);
+    const __m256i first = Keyed(Load16(from), Load16(to), key);
+    const __m256i second = Keyed(Load16(from + last), Load16(to + last), key);
+    Store16(to, first);
+    Store16(to + last, second);
   }
 }
 
@@ -93,9 +84,10 @@ MX_AVX2 void WideRows(const KeyedRows& c) {
   const uint16_t* from = c.from;
   uint16_t* to = c.to;
   for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m256i tail = Keyed(Load(from + last), Load(to + last), key);
-    for (int i = 0; i < last; i += kLanes) Store(to + i, Keyed(Load(from + i), Load(to + i), key));
-    Store(to + last, tail);
+    const __m256i tail = Keyed(Load16(from + last), Load16(to + last), key);
+    for (int i = 0; i < last; i += kLanes)
+      Store16(to + i, Keyed(Load16(from + i), Load16(to + i), key));
+    Store16(to + last, tail);
   }
 }
 
@@ -107,8 +99,6 @@ MX_AVX2 void CopyKeyedAvx2(const KeyedRows& c) {
   if (c.width <= 2 * kLanes) return TwoVectorRows(c);
   WideRows(c);
 }
-
-#undef MX_AVX2
 
 #else
 

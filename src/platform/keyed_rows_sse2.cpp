@@ -4,20 +4,13 @@
 #include <emmintrin.h>
 
 #include "platform/keyed_rows.h"
+#include "platform/pixel_vectors.h"
 
 namespace mx {
 
 namespace {
 
 constexpr int kLanes = 8;
-
-__m128i Load(const uint16_t* p) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-}
-
-void Store(uint16_t* p, __m128i v) {
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
-}
 
 // The source where it is neither the key nor a lane to keep, else what lies there.
 __m128i Keyed(__m128i p, __m128i d, __m128i key, __m128i keep) {
@@ -36,7 +29,7 @@ void NarrowRows(const KeyedRows& c) {
   const uint16_t* from = c.from;
   uint16_t* to = c.to;
   for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    Store(to, Keyed(Load(from), Load(to), key, keep));
+    Store8(to, Keyed(Load8(from), Load8(to), key, keep));
   }
   CopyKeyedPlain(c, rows);
 }
@@ -52,11 +45,11 @@ void RowsOf(const KeyedRows& c) {
   for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
     __m128i out[N];
     for (int i = 0; i < N - 1; ++i) {
-      out[i] = Keyed(Load(from + i * kLanes), Load(to + i * kLanes), key, none);
+      out[i] = Keyed(Load8(from + i * kLanes), Load8(to + i * kLanes), key, none);
     }
-    out[N - 1] = Keyed(Load(from + last), Load(to + last), key, none);
-    for (int i = 0; i < N - 1; ++i) Store(to + i * kLanes, out[i]);
-    Store(to + last, out[N - 1]);
+    out[N - 1] = Keyed(Load8(from + last), Load8(to + last), key, none);
+    for (int i = 0; i < N - 1; ++i) Store8(to + i * kLanes, out[i]);
+    Store8(to + last, out[N - 1]);
   }
 }
 
@@ -68,11 +61,11 @@ void WideRows(const KeyedRows& c) {
   const uint16_t* from = c.from;
   uint16_t* to = c.to;
   for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m128i tail = Keyed(Load(from + last), Load(to + last), key, none);
+    const __m128i tail = Keyed(Load8(from + last), Load8(to + last), key, none);
     for (int i = 0; i < last; i += kLanes) {
-      Store(to + i, Keyed(Load(from + i), Load(to + i), key, none));
+      Store8(to + i, Keyed(Load8(from + i), Load8(to + i), key, none));
     }
-    Store(to + last, tail);
+    Store8(to + last, tail);
   }
 }
 

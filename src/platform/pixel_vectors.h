@@ -1,0 +1,38 @@
+// Whole unaligned vectors of 16-bit pixels in and out, for the row loops of the copies and
+// draws: eight pixels (every x86-64, and the browser's 128-bit vectors) and, where the processor
+// has them, sixteen.
+#pragma once
+
+#include <emmintrin.h>
+
+#include <cstdint>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace mx {
+
+inline __m128i Load8(const uint16_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+inline void Store8(uint16_t* p, __m128i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+#if defined(__x86_64__)
+
+#define MX_AVX2 __attribute__((target("avx2")))
+
+MX_AVX2 inline __m256i Load16(const uint16_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+MX_AVX2 inline void Store16(uint16_t* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+#endif
+
+}  // namespace mx
