@@ -154,6 +154,28 @@ wait "$gpid" || status=$?
 n="$(screen_changes)"
 [ "$n" -eq 2 ] || fail "SIGTERM: the recording holds $n screen changes, not 2"
 
+# A person's game (START, two takes and drops) recorded in a window, watched again in a window
+# (the replay ends by itself) and replayed headless: the same state to the last byte, and
+# stones were placed.
+launch --window --dump "$work/played.json"
+xdotool mousemove --window "$wid" 51 200 click 1
+sleep 5.5
+for column in 178 199; do
+  xdotool mousemove --window "$wid" 150 132 click 1
+  sleep 0.3
+  xdotool mousemove --window "$wid" "$column" 294 click 1 mousemove --window "$wid" 700 500
+  sleep 1.5
+done
+close "played game"
+"$game" --window --replay "$work/rec.txt" --dump "$work/watched.json" >/dev/null 2>"$work/err.txt" ||
+  fail "--replay in a window: $(head -3 "$work/err.txt")"
+end="$(tail -1 "$work/rec.txt" | cut -d' ' -f1)"
+(cd "$build" && "$game" --headless --frames "$end" --input "$work/rec.txt" \
+  --dump "$work/headless.json" >/dev/null 2>&1) || fail "headless replay of the played game"
+cmp -s "$work/played.json" "$work/watched.json" || fail "the window replay's dump differs"
+cmp -s "$work/played.json" "$work/headless.json" || fail "the headless replay's dump differs"
+grep -q '"StonesPlaced": *[1-9]' "$work/played.json" || fail "the played game placed no stone"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1
