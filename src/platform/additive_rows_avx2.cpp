@@ -46,9 +46,7 @@ MX_AVX2 __m256i Add(const Sum& s, __m256i p, __m256i q, __m256i keep) {
 
 // Rows at most one vector wide (a 15-pixel glyph): one masked sum a row.
 MX_AVX2 void NarrowRows(const KeyedRows& c, const Sum& sum, int scale, bool skip) {
-  const __m256i keep =
-      _mm256_cmpgt_epi16(_mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-                         _mm256_set1_epi16(short(c.width - 1)));
+  const __m256i keep = LanesPast16(c.width);
   const int rows = RowsWithRoom(c, kLanes);
   const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
   const uint16_t* from = c.from;

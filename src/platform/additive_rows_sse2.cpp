@@ -49,8 +49,7 @@ struct Sum {
 // Rows at most one vector wide: one masked sum a row, reaching past the row inside the
 // pictures; the last rows of a picture a pixel at a time.
 void NarrowRows(const KeyedRows& c, const Sum& sum, int scale, bool skip) {
-  const __m128i keep =
-      _mm_cmpgt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), _mm_set1_epi16(short(c.width - 1)));
+  const __m128i keep = LanesPast8(c.width);
   const int rows = RowsWithRoom(c, kLanes);
   const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
   const uint16_t* from = c.from;

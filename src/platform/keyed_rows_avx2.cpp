@@ -28,8 +28,7 @@ MX_AVX2 __m256i Keyed(__m256i p, __m256i d, __m256i key) {
 // lies there, reaching a few pixels past the row inside the pictures.
 MX_AVX2 void EightRows(const KeyedRows& c) {
   const __m128i key = _mm_set1_epi16(short(c.key));
-  const __m128i keep =
-      _mm_cmpgt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), _mm_set1_epi16(short(c.width - 1)));
+  const __m128i keep = LanesPast8(c.width);
   const int rows = RowsWithRoom(c, 8);
   const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
   const uint16_t* from = c.from;
@@ -46,9 +45,7 @@ MX_AVX2 void EightRows(const KeyedRows& c) {
 // The same for rows of at most sixteen pixels.
 MX_AVX2 void SixteenRows(const KeyedRows& c) {
   const __m256i key = _mm256_set1_epi16(short(c.key));
-  const __m256i keep =
-      _mm256_cmpgt_epi16(_mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-                         _mm256_set1_epi16(short(c.width - 1)));
+  const __m256i keep = LanesPast16(c.width);
   const int rows = RowsWithRoom(c, kLanes);
   const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
   const uint16_t* from = c.from;

@@ -22,8 +22,7 @@ __m128i Keyed(__m128i p, __m128i d, __m128i key, __m128i keep) {
 // single load, select and store that may reach a few pixels past the row inside the pictures.
 void NarrowRows(const KeyedRows& c) {
   const __m128i key = _mm_set1_epi16(short(c.key));
-  const __m128i keep =
-      _mm_cmpgt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), _mm_set1_epi16(short(c.width - 1)));
+  const __m128i keep = LanesPast8(c.width);
   const int rows = RowsWithRoom(c, kLanes);
   const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
   const uint16_t* from = c.from;

@@ -21,6 +21,12 @@ inline void Store8(uint16_t* p, __m128i v) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
 }
 
+// All ones in the lanes at and past `width`: the lanes a row narrower than the vector leaves as
+// they are.
+inline __m128i LanesPast8(int width) {
+  return _mm_cmpgt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), _mm_set1_epi16(short(width - 1)));
+}
+
 #if defined(__x86_64__)
 
 #define MX_AVX2 __attribute__((target("avx2")))
@@ -31,6 +37,11 @@ MX_AVX2 inline __m256i Load16(const uint16_t* p) {
 
 MX_AVX2 inline void Store16(uint16_t* p, __m256i v) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+MX_AVX2 inline __m256i LanesPast16(int width) {
+  return _mm256_cmpgt_epi16(_mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                            _mm256_set1_epi16(short(width - 1)));
 }
 
 #endif
