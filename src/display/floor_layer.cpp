@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "display/renderer.h"
+
 namespace mx {
 
 namespace {
@@ -52,7 +54,7 @@ void FloorLayer::PaintOnto(const World& g, const FrameOut& out, const Assets& as
   } else {
     // Tiles off the grid may overlap: the whole floor again, and again next frame.
     layer_.Fill(kBlack565);
-    for (int n = 1; n <= TilesDrawn(g); ++n) DrawTile(g, out, assets, layer_, n);
+    DrawFloor(g, out, assets, layer_);
     valid_ = false;
   }
   std::copy(layer_.pixels().begin(), layer_.pixels().end(), target.pixels().begin());
