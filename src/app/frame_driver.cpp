@@ -46,7 +46,10 @@ FrameDriver::FrameDriver(World& world, FrameOut& frame, Assets& assets, const Ru
 TickResult FrameDriver::Tick(Platform& platform) {
   // A frame that paints the floor covers the whole buffer (FloorLayer).
   const bool paints = world_.FrameCount >= kLoadingTick && settings_.DrawPictures;
-  if (!paints) platform.BackBuffer().Fill(kBlack565);
+  if (!paints) {
+    platform.BackBuffer().Fill(kBlack565);
+    kept_frame_.Forget();
+  }
   if (world_.FrameCount == kLoadingTick) {
     TickResult loaded = LoadingTick(platform);
     if (!loaded.ok) return loaded;
@@ -66,6 +69,7 @@ TickResult FrameDriver::LoadingTick(Platform& platform) {
   BuildBoard(world_);
   TickResult result;
   floor_layer_.Forget();
+  kept_frame_.Forget();
   if (!LoadAssets(assets_, settings_.ResourceDir, result.error)) {
     result.ok = false;
     return result;
@@ -91,8 +95,10 @@ void FrameDriver::GameFrame(Platform& platform) {
   StepScreenShake(g);
   if (settings_.DrawPictures) {
     LightFloor(g, out);
-    floor_layer_.PaintOnto(g, out, assets_, platform.BackBuffer());
-    RenderOverFloor(g, out, assets_, platform.BackBuffer());
+    Surface& back = platform.BackBuffer();
+    floor_layer_.Update(g, out, assets_, back);
+    RecordOverFloor(g, out, assets_, kept_frame_.StartDraws(back.width(), back.height()));
+    kept_frame_.Paint(floor_layer_, back);
   }
   PlaySoundCues(g, out, platform);
   if (g.QuitRequested) platform.SetTimerEnabled(false);

@@ -15,7 +15,8 @@
 //                     the click is used up
 //                     screen shake
 //                     floor light, then the picture (unless the settings leave them out):
-//                       the floor layer copied whole, objects, veil, text
+//                       the floor layer, objects, veil, text; painted again only where they
+//                       differ from the last frame's (KeptFrame)
 //                     sound cues
 //                     timer off for good once the game has been told to quit
 //   every tick      show the back buffer, FrameCount + 1
@@ -32,6 +33,7 @@
 #include "display/assets.h"
 #include "display/floor_layer.h"
 #include "display/frame_out.h"
+#include "display/kept_frame.h"
 #include "display/object_step.h"
 #include "display/world.h"
 #include "platform/platform.h"
@@ -83,6 +85,7 @@ class FrameDriver final : private ButtonHandler {
   FrameOut& frame_;
   Assets& assets_;
   FloorLayer floor_layer_;  // the lit floor kept between frames
+  KeptFrame kept_frame_;    // the last frame's picture in the back buffer
   const RunSettings& settings_;
   ScoreStore& scores_;
   MessageSink& messages_;

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "display/depth_sort.h"
+#include "display/draw_list.h"
 #include "display/floor.h"
 #include "display/floor_grid.h"
 #include "display/screen_states.h"
 #include "display/text_layer.h"
-#include "platform/blit.h"
 
 namespace mx {
 
@@ -53,7 +53,8 @@ const Surface* BitmapOf(const Assets& assets, int group, int index) {
 // The copy refuses anything not wholly on screen, so of these five copies at most one gets
 // through: the whole picture, or the picture cut at the one edge it crosses. A picture across a
 // corner is refused by all of them.
-void DrawObject(const World& g, const Assets& assets, Surface& target, int s, double shake) {
+template <class Canvas>
+void DrawObject(const World& g, const Assets& assets, Canvas& target, int s, double shake) {
   const ObjectTable& o = g.Objects;
   const Surface* bitmap = BitmapOf(assets, o.BitmapGroup[s], o.BitmapIndex[s]);
   if (bitmap == nullptr) return;
@@ -69,19 +70,19 @@ void DrawObject(const World& g, const Assets& assets, Surface& target, int s, do
     return;
   }
   const Rect src{o.SrcLeft[s], o.SrcTop[s], o.SrcRight[s], o.SrcBottom[s]};
-  if (left >= 0 && left + w <= sw) FastCopy(target, left, top, *bitmap, src, runs);
+  if (left >= 0 && left + w <= sw) target.Copy(left, top, *bitmap, src, runs);
   if (left < 0) {
-    FastCopy(target, 0, top, *bitmap, {src.left - left, src.top, src.right, src.bottom}, runs);
+    target.Copy(0, top, *bitmap, {src.left - left, src.top, src.right, src.bottom}, runs);
   }
   if (left + w > sw) {
-    FastCopy(target, left, top, *bitmap,
-             {src.left, src.top, src.right - (left + w - sw), src.bottom}, runs);
+    target.Copy(left, top, *bitmap, {src.left, src.top, src.right - (left + w - sw), src.bottom},
+                runs);
   }
   if (top < 0)
-    FastCopy(target, left, 0, *bitmap, {src.left, src.top - top, src.right, src.bottom}, runs);
+    target.Copy(left, 0, *bitmap, {src.left, src.top - top, src.right, src.bottom}, runs);
   if (top + h > sh) {
-    FastCopy(target, left, top, *bitmap,
-             {src.left, src.top, src.right, src.bottom - (top + h - sh)}, runs);
+    target.Copy(left, top, *bitmap, {src.left, src.top, src.right, src.bottom - (top + h - sh)},
+                runs);
   }
 }
 
@@ -100,13 +101,33 @@ void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surfac
   }
 }
 
-void DrawObjects(const World& g, const Assets& assets, Surface& target) {
+namespace {
+
+template <class Canvas>
+void PaintObjects(const World& g, const Assets& assets, Canvas& canvas) {
   VisibleList list;
   ListVisible(g, list);
   SortByDepth(list.slot.data(), list.key.data(), list.count);
   // Only objects are shaken, and only sideways.
   const double shake = std::cos(g.ShakePhase) * g.ShakeCountdown;
-  for (int n = 1; n <= list.count; ++n) DrawObject(g, assets, target, list.slot[n], shake);
+  for (int n = 1; n <= list.count; ++n) DrawObject(g, assets, canvas, list.slot[n], shake);
+}
+
+template <class Canvas>
+void PaintOverFloor(const World& g, const FrameOut& out, const Assets& assets, Canvas& canvas) {
+  PaintObjects(g, assets, canvas);
+  // The board stays drawn under the text screens, dimmed so that every line of text reads.
+  if (ShowsTextOverTheBoard(g.ScreenState)) {
+    canvas.Darken(kPlayArea.left, kPlayArea.top, kPlayArea.right, kPlayArea.bottom);
+  }
+  PaintTextLayer(out, assets, canvas);
+}
+
+}  // namespace
+
+void DrawObjects(const World& g, const Assets& assets, Surface& target) {
+  DirectCanvas canvas(target);
+  PaintObjects(g, assets, canvas);
 }
 
 void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
@@ -115,12 +136,12 @@ void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surf
 }
 
 void RenderOverFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
-  DrawObjects(g, assets, target);
-  // The board stays drawn under the text screens, dimmed so that every line of text reads.
-  if (ShowsTextOverTheBoard(g.ScreenState)) {
-    DarkenRect(target, kPlayArea.left, kPlayArea.top, kPlayArea.right, kPlayArea.bottom);
-  }
-  DrawTextLayer(out, assets, target);
+  DirectCanvas canvas(target);
+  PaintOverFloor(g, out, assets, canvas);
+}
+
+void RecordOverFloor(const World& g, const FrameOut& out, const Assets& assets, DrawList& draws) {
+  PaintOverFloor(g, out, assets, draws);
 }
 
 }  // namespace mx

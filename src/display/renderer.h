@@ -4,6 +4,7 @@
 #pragma once
 
 #include "display/assets.h"
+#include "display/draw_list.h"
 #include "display/frame_out.h"
 
 namespace mx {
@@ -13,5 +14,7 @@ void DrawObjects(const World& g, const Assets& assets, Surface& target);
 void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
 // RenderFrame without the floor pass: for a target that holds the floor already (FloorLayer).
 void RenderOverFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
+// The draws RenderOverFloor makes, kept in `draws` (begun for the screen's size) instead.
+void RecordOverFloor(const World& g, const FrameOut& out, const Assets& assets, DrawList& draws);
 
 }  // namespace mx

@@ -1,7 +1,7 @@
 #include "display/text_layer.h"
 
 #include "display/char_maps.h"
-#include "platform/blit.h"
+#include "display/draw_list.h"
 
 namespace mx {
 
@@ -17,7 +17,8 @@ Rect GlyphRect(int glyph, int z) {
   return {column * z, row * z, column * z + z, row * z + z};
 }
 
-void DrawCell(const TextLayer& t, const Assets& assets, Surface& target, int c) {
+template <class Canvas>
+void DrawCell(const TextLayer& t, const Assets& assets, Canvas& target, int c) {
   const int kind = t.CellKind[c];
   const FontKindInfo font = FontKindOf(kind);
   if (font.glyph_size == 0 || t.CellGlyph[c] <= 0) return;
@@ -28,9 +29,9 @@ void DrawCell(const TextLayer& t, const Assets& assets, Surface& target, int c) 
   const int y = t.CellY[c];
   const int bright = font.additive ? t.CellBright[c] : 0;
   if (bright == 0) {
-    FastCopy(target, x, y, bitmap, source, &assets.FontRuns[kind]);
+    target.Copy(x, y, bitmap, source, &assets.FontRuns[kind]);
   } else if (bright > 0) {
-    AdditiveDraw(target, {x, y, x + z, y + z}, bitmap, source, true, bright);
+    target.Add({x, y, x + z, y + z}, bitmap, source, true, bright);
   }
 }
 
@@ -81,13 +82,22 @@ void ClearTextLayer(FrameOut& out) {
   out.TextsPut.clear();
 }
 
-void DrawTextLayer(const FrameOut& out, const Assets& assets, Surface& target) {
+template <class Canvas>
+void PaintTextLayer(const FrameOut& out, const Assets& assets, Canvas& canvas) {
   // Only PutText fills cells, and only up to TextCount; ClearTextLayer empties the rest.
   const int filled = out.Text.TextCount < kTextCells ? out.Text.TextCount : kTextCells;
   for (int c = 1; c <= filled; ++c) {
     if (out.Text.CellGlyph[c] == -1) continue;
-    DrawCell(out.Text, assets, target, c);
+    DrawCell(out.Text, assets, canvas, c);
   }
+}
+
+template void PaintTextLayer(const FrameOut&, const Assets&, DirectCanvas&);
+template void PaintTextLayer(const FrameOut&, const Assets&, DrawList&);
+
+void DrawTextLayer(const FrameOut& out, const Assets& assets, Surface& target) {
+  DirectCanvas canvas(target);
+  PaintTextLayer(out, assets, canvas);
 }
 
 }  // namespace mx

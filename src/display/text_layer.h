@@ -37,7 +37,10 @@ void PutText(FrameOut& out, int x, int y, int kind, int brightness, std::string_
 // Empties the layer at the start of a frame.
 void ClearTextLayer(FrameOut& out);
 
-// The text pass: draws every filled cell onto `target`.
+// The text pass: draws every filled cell onto `target`, or through a canvas (DirectCanvas,
+// DrawList).
+template <class Canvas>
+void PaintTextLayer(const FrameOut& out, const Assets& assets, Canvas& canvas);
 void DrawTextLayer(const FrameOut& out, const Assets& assets, Surface& target);
 
 }  // namespace mx

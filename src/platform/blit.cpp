@@ -15,11 +15,8 @@ bool Inside(const Rect& r, int width, int height) {
   return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
 }
 
-// A non-empty source rectangle wholly in `src`, landing wholly on `dst`.
 bool CopyFits(const Surface& dst, int x, int y, const Surface& src, const Rect& r) {
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  return w > 0 && h > 0 && Inside(r, src.width(), src.height()) &&
-         Inside({x, y, x + w, y + h}, dst.width(), dst.height());
+  return !IsEmpty(CopyReach(dst.width(), dst.height(), x, y, src, r));
 }
 
 // What this processor has, asked once.
@@ -51,6 +48,17 @@ void CopyFitting(CopyPath path, Surface& dst, int x, int y, const Surface& src,
 
 }  // namespace
 
+// A non-empty source rectangle wholly in `src`, landing wholly on the destination.
+Rect CopyReach(int dst_width, int dst_height, int x, int y, const Surface& src, const Rect& r) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  const Rect reach{x, y, x + w, y + h};
+  if (w > 0 && h > 0 && Inside(r, src.width(), src.height()) &&
+      Inside(reach, dst_width, dst_height)) {
+    return reach;
+  }
+  return {};
+}
+
 CopyPath BestCopyPath(bool have_runs, int width) {
   const Processor& cpu = ThisProcessor();
   if (have_runs && width >= cpu.runs_from) return CopyPath::kRuns;
@@ -74,17 +82,24 @@ bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_re
   return true;
 }
 
-bool AdditiveDrawBy(VectorWidth vectors, Surface& dst, const Rect& dst_rect, const Surface& src,
-                    const Rect& src_rect, bool skip_transparent, int strength) {
+Rect AdditiveReach(int dst_width, int dst_height, const Rect& dst_rect, const Surface& src,
+                   const Rect& src_rect, int strength) {
   const int w = src_rect.right - src_rect.left;
   const int h = src_rect.bottom - src_rect.top;
-  if (w <= 0 || h <= 0 || strength <= 0) return false;
-  if (dst_rect.right - dst_rect.left != w || dst_rect.bottom - dst_rect.top != h) return false;
-  if (!Inside(src_rect, src.width(), src.height())) return false;
-  // Clip the destination to the target; the source follows.
-  const int x0 = std::max(dst_rect.left, 0), x1 = std::min(dst_rect.right, dst.width());
-  const int y0 = std::max(dst_rect.top, 0), y1 = std::min(dst_rect.bottom, dst.height());
-  if (x0 >= x1 || y0 >= y1) return false;
+  if (w <= 0 || h <= 0 || strength <= 0) return {};
+  if (dst_rect.right - dst_rect.left != w || dst_rect.bottom - dst_rect.top != h) return {};
+  if (!Inside(src_rect, src.width(), src.height())) return {};
+  // The destination clipped to the target; the source follows.
+  const Rect reach{std::max(dst_rect.left, 0), std::max(dst_rect.top, 0),
+                   std::min(dst_rect.right, dst_width), std::min(dst_rect.bottom, dst_height)};
+  return IsEmpty(reach) ? Rect{} : reach;
+}
+
+bool AdditiveDrawBy(VectorWidth vectors, Surface& dst, const Rect& dst_rect, const Surface& src,
+                    const Rect& src_rect, bool skip_transparent, int strength) {
+  const Rect reach = AdditiveReach(dst.width(), dst.height(), dst_rect, src, src_rect, strength);
+  if (IsEmpty(reach)) return false;
+  const int x0 = reach.left, x1 = reach.right, y0 = reach.top, y1 = reach.bottom;
   const int left = src_rect.left + (x0 - dst_rect.left), top = src_rect.top + (y0 - dst_rect.top);
   const KeyedRows rows =
       MakeKeyedRows(dst, x0, y0, src, {left, top, left + (x1 - x0), top + (y1 - y0)});

@@ -28,6 +28,9 @@ CopyPath BestCopyPath(bool have_runs, int width = 0);
 // `runs`, when given and found on `src`, may be used instead of testing each pixel.
 bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
               const OpaqueRuns* runs = nullptr);
+// Where a copy would land: its rectangle on `dst`, or an empty one where FastCopy refuses it.
+Rect CopyReach(int dst_width, int dst_height, int x, int y, const Surface& src,
+               const Rect& src_rect);
 // The same by a chosen path. kRuns without `runs` that fit `src`, or a path this processor
 // lacks, falls back to kPerPixel.
 bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
@@ -45,6 +48,9 @@ VectorWidth BestVectorWidth();
 // destination's size, else nothing is drawn.
 bool AdditiveDraw(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
                   bool skip_transparent, int strength);
+// The part of `dst_rect` an additive draw would change, or an empty rectangle.
+Rect AdditiveReach(int dst_width, int dst_height, const Rect& dst_rect, const Surface& src,
+                   const Rect& src_rect, int strength);
 bool AdditiveDrawBy(VectorWidth vectors, Surface& dst, const Rect& dst_rect, const Surface& src,
                     const Rect& src_rect, bool skip_transparent, int strength);
 

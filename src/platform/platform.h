@@ -11,7 +11,9 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // 800 x 600, RGB565; the tick fills it with black first.
+  // 800 x 600, RGB565; the tick fills it with black before the game's first frame. From then on
+  // it must hold what the last tick painted (only the tick writes to it): a frame paints again
+  // only what changed.
   virtual Surface& BackBuffer() = 0;
   // Shows the back buffer.
   virtual void Flip() = 0;

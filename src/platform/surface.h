@@ -13,7 +13,13 @@ struct Rect {
   int top = 0;
   int right = 0;
   int bottom = 0;
+
+  bool operator==(const Rect&) const = default;
 };
+
+constexpr bool IsEmpty(const Rect& r) {
+  return r.left >= r.right || r.top >= r.bottom;
+}
 
 // The RGB565 value a 24-bit colour becomes on the display.
 constexpr uint16_t MatchColour(uint8_t r, uint8_t g, uint8_t b) {

@@ -8,6 +8,7 @@
 #include "display/floor.h"
 #include "display/floor_layer.h"
 #include "display/renderer.h"
+#include "display/scene_builders.h"
 #include "display/synthetic_pictures.h"
 #include "display/text_layer.h"
 
@@ -17,29 +18,12 @@ namespace {
 using testing::Code;
 using testing::CodedPicture;
 using testing::CountNonBlack;
+using testing::FloorCells;
 using testing::GlyphFont;
+using testing::Place;
 using testing::SolidPicture;
 
 constexpr Rect kScreen{0, 0, 800, 600};
-
-// An object whose picture and sizes are set as the object step would have left them.
-void Place(World& g, int s, int group, int index, int x, int y, int depth, Rect src) {
-  ObjectTable& o = g.Objects;
-  o.InUse[s] = 1;
-  o.BitmapGroup[s] = int16_t(group);
-  o.BitmapIndex[s] = int16_t(index);
-  o.PosX[s] = int16_t(x);
-  o.PosY[s] = int16_t(y);
-  o.Depth[s] = int16_t(depth);
-  o.SrcLeft[s] = int16_t(src.left);
-  o.SrcTop[s] = int16_t(src.top);
-  o.SrcRight[s] = int16_t(src.right);
-  o.SrcBottom[s] = int16_t(src.bottom);
-  o.Width[s] = int16_t(src.right - src.left);
-  o.Height[s] = int16_t(src.bottom - src.top);
-  o.HalfWidth[s] = int16_t(o.Width[s] / 2);
-  o.HalfHeight[s] = int16_t(o.Height[s] / 2);
-}
 
 class RenderTest : public ::testing::Test {
  protected:
@@ -148,15 +132,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, DrawOrderTest,
                                            OrderCase{"Descending", {4, 3, 2, 1}, "dcba"},
                                            OrderCase{"Ascending", {1, 2, 3, 4}, "abcd"}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The floor bitmap's cell (light, kind) is filled with 1 + light + 32 * kind.
-Surface FloorCells() {
-  Surface floor(640, 280);
-  for (int y = 0; y < floor.height(); ++y) {
-    for (int x = 0; x < floor.width(); ++x) floor.row(y)[x] = uint16_t(1 + x / 20 + 32 * (y / 20));
-  }
-  return floor;
-}
 
 TEST_F(RenderTest, FloorPassLightsEachDrawnTileAndCopiesItsCell) {
   assets.FloorBitmap = FloorCells();

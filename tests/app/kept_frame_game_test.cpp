@@ -1,0 +1,38 @@
+// A played game paints only what changed from one tick to the next: after every tick the back
+// buffer must hold exactly the picture a whole frame painted afresh gives.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/computer_player.h"
+#include "display/renderer.h"
+#include "driven_game.h"
+
+namespace mx {
+namespace {
+
+TEST(KeptFrameGame, EveryTickTheWholeFramesPicture) {
+  for (const uint64_t seed : {3u, 11u}) {
+    SCOPED_TRACE(seed);
+    auto game = std::make_unique<testing::DrivenGame>(testing::DrivenGame::FromStart{seed});
+    World& g = *game->g;
+    Surface whole(800, 600);
+    int differing = 0, ticks_checked = 0, shaken = 0;
+    for (int t = 0; t < 2500 && differing == 0; ++t) {
+      for (const InputEvent& e : ComputerPlayerEvents(g)) DeliverInputEvent(g, e);
+      ASSERT_TRUE(game->Tick().ok);
+      if (g.FrameCount <= kLoadingTick) continue;
+      whole.Fill(kBlack565);
+      RenderFrame(g, game->out, game->run->assets, whole);
+      differing += whole.pixels() != game->platform.BackBuffer().pixels();
+      ++ticks_checked;
+      shaken += g.ShakeCountdown > 0;
+    }
+    EXPECT_EQ(differing, 0) << "after " << ticks_checked << " ticks";
+    EXPECT_GT(g.StonesPlaced, 20) << "the game was played";
+    EXPECT_GT(shaken, 0) << "the scene shook at times";
+  }
+}
+
+}  // namespace
+}  // namespace mx
