@@ -1,15 +1,18 @@
-// The copies of a busy frame onto the back buffer with the game's own generated pictures (840
+// The copies of the busy frame onto the back buffer with the game's own generated pictures (840
 // floor tiles, 500 field marks of 28 x 26, 2000 glyphs of 7 x 7): our fast copy by each of its
-// paths against SDL's colour-keyed blit, plain and run-length encoded; and the additive glyphs
-// of a bright text screen.
+// paths against SDL's colour-keyed blit, plain and run-length encoded, for the frame's own
+// copies in its order and for the same copies scattered at random; and the additive glyphs of a
+// bright text screen.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "busy_scene.h"
 #include "display/assets.h"
 #include "platform/blit.h"
 #include "platform/keyed_rows.h"
@@ -21,102 +24,111 @@ namespace {
 struct Copy {
   int x, y;
   Rect src;
+  const Surface* picture;
+  const OpaqueRuns* runs;
 };
 
 // `count` copies of w x h cells from a sheet of `columns` x `rows` cells, at random places
 // wholly on the 800 x 600 screen.
 std::vector<Copy> RandomCopies(int count, int w, int h, int columns, int rows,
+                               const Surface* picture, const OpaqueRuns* runs,
                                std::mt19937& random) {
   std::uniform_int_distribution<int> x(0, 800 - w), y(0, 600 - h);
   std::uniform_int_distribution<int> column(0, columns - 1), row(0, rows - 1);
   std::vector<Copy> copies;
   for (int i = 0; i < count; ++i) {
     const int cx = column(random) * w, cy = row(random) * h;
-    copies.push_back({x(random), y(random), {cx, cy, cx + w, cy + h}});
+    copies.push_back({x(random), y(random), {cx, cy, cx + w, cy + h}, picture, runs});
   }
   return copies;
 }
 
-struct Sheet {
-  const Surface* picture;
-  const OpaqueRuns* runs;
+// The busy frame's own copies, as its passes make them.
+std::vector<Copy> FrameCopies() {
   std::vector<Copy> copies;
-};
-
-struct BusyFrame {
-  Assets assets;
-  std::vector<Sheet> sheets;
-  bool loaded = false;
-
-  BusyFrame() {
-    std::string error;
-    loaded = LoadAssets(assets, MX_BUILD_DIR "/res", error);
-    std::mt19937 random(12345);
-    // 840 floor tiles: 30 x 28 tiles of 20 x 20 as the game lays them, each a random light.
-    Sheet floor{&assets.FloorBitmap, &assets.FloorRuns, {}};
-    std::uniform_int_distribution<int> light(1, 31);
-    const int kind = 7 * 20;
-    for (int i = 1; i <= 30; ++i) {
-      for (int j = 1; j <= 28; ++j) {
-        const int l = light(random) * 20;
-        floor.copies.push_back({20 * i + 10, 20 * j + 10, {l, kind, l + 20, kind + 20}});
-      }
-    }
-    sheets.push_back(floor);
-    sheets.push_back({&assets.BitmapTable[4][1], &assets.BitmapRuns[4][1],
-                      RandomCopies(500, 28, 26, 1, 8, random)});
-    sheets.push_back(
-        {&assets.Fonts[1], &assets.FontRuns[1], RandomCopies(2000, 7, 7, 10, 6, random)});
+  if (bench::ThePictures() == nullptr) return copies;
+  for (const DrawOp& op : bench::BusyFrameCopies()) {
+    if (op.kind == DrawOp::kCopy) copies.push_back({op.x, op.y, op.src, op.picture, op.runs});
   }
-};
-
-const BusyFrame& Frame() {
-  static const BusyFrame frame;
-  return frame;
+  return copies;
 }
 
-void OurCopies(benchmark::State& state, CopyPath path) {
-  const BusyFrame& f = Frame();
-  if (!f.loaded) state.SkipWithError("the generated pictures are missing");
-  if (path == CopyPath::kMaskedRows && !CpuHasMaskedCopy()) {
+// The same numbers of copies of the same pictures scattered at random over the screen, the
+// tiles column by column: a frame with no order at all.
+std::vector<Copy> ScatteredCopies() {
+  std::vector<Copy> copies;
+  const Assets* assets = bench::ThePictures();
+  if (assets == nullptr) return copies;
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> light(1, 31);
+  const int kind = 7 * 20;
+  for (int i = 1; i <= 30; ++i) {
+    for (int j = 1; j <= 28; ++j) {
+      const int l = light(random) * 20;
+      copies.push_back({20 * i + 10,
+                        20 * j + 10,
+                        {l, kind, l + 20, kind + 20},
+                        &assets->FloorBitmap,
+                        &assets->FloorRuns});
+    }
+  }
+  for (const Copy& c : RandomCopies(500, 28, 26, 1, 8, &assets->BitmapTable[4][1],
+                                    &assets->BitmapRuns[4][1], random)) {
+    copies.push_back(c);
+  }
+  for (const Copy& c :
+       RandomCopies(2000, 7, 7, 10, 6, &assets->Fonts[1], &assets->FontRuns[1], random)) {
+    copies.push_back(c);
+  }
+  return copies;
+}
+
+const std::vector<Copy>& CopiesOf(bool frame) {
+  static const std::vector<Copy> ordered = FrameCopies(), scattered = ScatteredCopies();
+  return frame ? ordered : scattered;
+}
+
+// Our copies onto a cleared back buffer: as the game chooses a path for each copy by its width
+// and the processor, or all by one path.
+void OurCopies(benchmark::State& state, bool frame, bool chosen, CopyPath path) {
+  if (!bench::Ready(state)) return;
+  if (!chosen && path == CopyPath::kMaskedRows && !CpuHasMaskedCopy()) {
     state.SkipWithError("this processor has no 512-bit masked rows");
   }
-  if (path == CopyPath::kAvx2Rows && !CpuHasAvx2()) {
+  if (!chosen && path == CopyPath::kAvx2Rows && !CpuHasAvx2()) {
     state.SkipWithError("this processor has no 256-bit integer vectors");
   }
+  const std::vector<Copy>& copies = CopiesOf(frame);
   Surface back(800, 600);
   for (auto _ : state) {
     back.Fill(kBlack565);
-    for (const Sheet& s : f.sheets) {
-      for (const Copy& c : s.copies) FastCopyBy(path, back, c.x, c.y, *s.picture, c.src, s.runs);
+    for (const Copy& c : copies) {
+      if (chosen) {
+        FastCopy(back, c.x, c.y, *c.picture, c.src, c.runs);
+      } else {
+        FastCopyBy(path, back, c.x, c.y, *c.picture, c.src, c.runs);
+      }
     }
     benchmark::DoNotOptimize(back.pixels().data());
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * 3340);
+  state.SetItemsProcessed(state.iterations() * int64_t(copies.size()));
 }
-// As the game copies: the path chosen for each copy by its width and the processor.
 void BM_OurCopiesChosen(benchmark::State& state) {
-  const BusyFrame& f = Frame();
-  if (!f.loaded) state.SkipWithError("the generated pictures are missing");
-  Surface back(800, 600);
-  for (auto _ : state) {
-    back.Fill(kBlack565);
-    for (const Sheet& s : f.sheets) {
-      for (const Copy& c : s.copies) FastCopy(back, c.x, c.y, *s.picture, c.src, s.runs);
-    }
-    benchmark::DoNotOptimize(back.pixels().data());
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * 3340);
+  OurCopies(state, true, true, CopyPath::kPerPixel);
 }
 BENCHMARK(BM_OurCopiesChosen)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(OurCopies, per_pixel, CopyPath::kPerPixel)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(OurCopies, runs, CopyPath::kRuns)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(OurCopies, avx2_rows, CopyPath::kAvx2Rows)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(OurCopies, masked_rows, CopyPath::kMaskedRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OurCopies, per_pixel, true, false, CopyPath::kPerPixel)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OurCopies, runs, true, false, CopyPath::kRuns)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OurCopies, avx2_rows, true, false, CopyPath::kAvx2Rows)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OurCopies, masked_rows, true, false, CopyPath::kMaskedRows)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OurCopies, scattered, false, true, CopyPath::kPerPixel)
+    ->Unit(benchmark::kMicrosecond);
 
-// The same sheet as an SDL surface with its transparent colour as the colour key.
+// A picture as an SDL surface with its transparent colour as the colour key.
 SDL_Surface* ToSdl(const Surface& s, bool rle) {
   SDL_Surface* out =
       SDL_CreateRGBSurfaceWithFormat(0, s.width(), s.height(), 16, SDL_PIXELFORMAT_RGB565);
@@ -129,39 +141,43 @@ SDL_Surface* ToSdl(const Surface& s, bool rle) {
   return out;
 }
 
-void SdlColourKeyBlit(benchmark::State& state, bool rle) {
-  const BusyFrame& f = Frame();
-  if (!f.loaded) state.SkipWithError("the generated pictures are missing");
-  std::vector<SDL_Surface*> sheets;
-  for (const Sheet& s : f.sheets) sheets.push_back(ToSdl(*s.picture, rle));
+// The same copies through SDL_BlitSurface.
+void SdlColourKeyBlit(benchmark::State& state, bool frame, bool rle) {
+  if (!bench::Ready(state)) return;
+  const std::vector<Copy>& copies = CopiesOf(frame);
+  std::map<const Surface*, SDL_Surface*> sheets;
+  for (const Copy& c : copies) {
+    if (sheets.count(c.picture) == 0) sheets[c.picture] = ToSdl(*c.picture, rle);
+  }
+  std::vector<SDL_Surface*> sheet_of;
+  for (const Copy& c : copies) sheet_of.push_back(sheets[c.picture]);
   SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
   for (auto _ : state) {
     SDL_FillRect(back, nullptr, 0);
-    for (size_t k = 0; k < sheets.size(); ++k) {
-      for (const Copy& c : f.sheets[k].copies) {
-        SDL_Rect src{c.src.left, c.src.top, c.src.right - c.src.left, c.src.bottom - c.src.top};
-        SDL_Rect dst{c.x, c.y, 0, 0};
-        SDL_BlitSurface(sheets[k], &src, back, &dst);
-      }
+    for (size_t k = 0; k < copies.size(); ++k) {
+      const Copy& c = copies[k];
+      SDL_Rect src{c.src.left, c.src.top, c.src.right - c.src.left, c.src.bottom - c.src.top};
+      SDL_Rect dst{c.x, c.y, 0, 0};
+      SDL_BlitSurface(sheet_of[k], &src, back, &dst);
     }
     benchmark::DoNotOptimize(back->pixels);
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * 3340);
-  for (SDL_Surface* s : sheets) SDL_FreeSurface(s);
+  state.SetItemsProcessed(state.iterations() * int64_t(copies.size()));
+  for (auto& [picture, sheet] : sheets) SDL_FreeSurface(sheet);
   SDL_FreeSurface(back);
 }
-BENCHMARK_CAPTURE(SdlColourKeyBlit, plain, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SdlColourKeyBlit, rle, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SdlColourKeyBlit, plain, true, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SdlColourKeyBlit, rle, true, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SdlColourKeyBlit, scattered, false, false)->Unit(benchmark::kMicrosecond);
 
 // 2000 glyphs of 15 x 15 added at half strength: items are pixels. As the game draws them,
 // and in vectors of each width.
 void AdditiveGlyphs(benchmark::State& state, bool chosen, VectorWidth vectors) {
-  const BusyFrame& f = Frame();
-  if (!f.loaded) state.SkipWithError("the generated pictures are missing");
+  if (!bench::Ready(state)) return;
+  const Surface& font = bench::ThePictures()->Fonts[2];
   std::mt19937 random(777);
-  const std::vector<Copy> glyphs = RandomCopies(2000, 15, 15, 10, 8, random);
-  const Surface& font = f.assets.Fonts[2];
+  const std::vector<Copy> glyphs = RandomCopies(2000, 15, 15, 10, 8, &font, nullptr, random);
   Surface back(800, 600);
   for (auto _ : state) {
     back.Fill(kBlack565);

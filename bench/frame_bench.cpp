@@ -8,86 +8,21 @@
 #include <memory>
 #include <string>
 
-#include "display/assets.h"
+#include "busy_scene.h"
 #include "display/floor.h"
 #include "display/object_step.h"
-#include "display/picture_groups.h"
 #include "display/renderer.h"
 #include "display/text_layer.h"
 
 namespace mx {
 namespace {
 
-void PlaceObjects(World& g, FrameOut& out, int count) {
-  constexpr int16_t kDepths[] = {80, 85, 90};
-  ObjectTable& o = g.Objects;
-  for (int s = 1; s <= count; ++s) {
-    o.InUse[s] = 1;
-    o.BitmapGroup[s] = 4;
-    o.BitmapIndex[s] = kCellPicture;
-    o.Depth[s] = kDepths[g.Random.Between(0, 2)];
-    o.Variant[s] = int16_t(g.Random.Between(1, 8));
-    o.State[s] = 1;
-    o.PosX[s] = int16_t(g.Random.Between(-10, 810));
-    o.PosY[s] = int16_t(g.Random.Between(-10, 610));
-  }
-  StepObjects(g, out, nullptr);
-}
-
-void PutTexts(World& g, FrameOut& out, int glyphs) {
-  constexpr int kKinds[] = {kSmallGreen, kSmallDarkGreen, kSmallWhite};
-  const std::string line = "PUNKTE 12345 SPIEL";
-  for (int n = 0, put = 0; put < glyphs; ++n) {
-    const std::string text = line.substr(0, std::min<size_t>(line.size(), glyphs - put));
-    PutText(out, g.Random.Between(0, 640), g.Random.Between(0, 590), kKinds[n % 3], 0, text);
-    put += int(text.size());
-  }
-}
-
-void AddLights(World& g, FrameOut& out) {
-  for (int k = 1; k <= kMaxLights; ++k) {
-    AddLight(g, out, g.Random.Between(0, 800), g.Random.Between(0, 600), 1.0);
-  }
-}
-
-struct Scene {
-  std::unique_ptr<World> g = std::make_unique<World>();
-  std::unique_ptr<FrameOut> frame_out = std::make_unique<FrameOut>();
-  FrameOut& out = *frame_out;
-  const Assets& assets;
-  Surface screen{800, 600};
-
-  Scene(const Assets& a, int objects, int glyphs) : assets(a) {
-    g->Random.Seed(2024);
-    g->Brightness = 25000;
-    BuildFloorTiles(*g);
-    g->FloorTilesDrawn = g->FloorTileCount;
-    AddLights(*g, out);
-    PlaceObjects(*g, out, objects);
-    PutTexts(*g, out, glyphs);
-    LightFloor(*g, out);
-  }
-};
-
-const Assets* ThePictures() {
-  static Assets assets;
-  static const bool loaded = [] {
-    std::string error;
-    return LoadAssets(assets, MX_BUILD_DIR "/res", error);
-  }();
-  return loaded ? &assets : nullptr;
-}
-
-Scene& BusyScene() {
-  static Scene scene(*ThePictures(), 500, 2000);
-  return scene;
-}
-
-bool Ready(benchmark::State& state) {
-  if (ThePictures() != nullptr) return true;
-  state.SkipWithError("the generated pictures are missing");
-  return false;
-}
+using bench::AddLights;
+using bench::BusyScene;
+using bench::PutTexts;
+using bench::Ready;
+using bench::Scene;
+using bench::ThePictures;
 
 void BM_BusyLight(benchmark::State& state) {
   if (!Ready(state)) return;

@@ -63,20 +63,6 @@ void DrawList::Darken(int left, int top, int right, int bottom) {
   ops_.push_back({DrawOp::kDarken, false, 0, 0, 0, {}, reach, 0, nullptr, nullptr});
 }
 
-void DirectCanvas::Copy(int x, int y, const Surface& src, const Rect& src_rect,
-                        const OpaqueRuns* runs) {
-  FastCopy(target_, x, y, src, src_rect, runs);
-}
-
-void DirectCanvas::Add(const Rect& dst_rect, const Surface& src, const Rect& src_rect,
-                       bool skip_transparent, int strength) {
-  AdditiveDraw(target_, dst_rect, src, src_rect, skip_transparent, strength);
-}
-
-void DirectCanvas::Darken(int left, int top, int right, int bottom) {
-  DarkenRect(target_, left, top, right, bottom);
-}
-
 void PlayOp(const DrawOp& op, Surface& target) {
   Play(op, op.reach, target);
 }

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/blit.h"
 #include "platform/opaque_runs.h"
 #include "platform/surface.h"
 
@@ -54,10 +55,16 @@ class DrawList {
 class DirectCanvas {
  public:
   explicit DirectCanvas(Surface& target) : target_(target) {}
-  void Copy(int x, int y, const Surface& src, const Rect& src_rect, const OpaqueRuns* runs);
+  void Copy(int x, int y, const Surface& src, const Rect& src_rect, const OpaqueRuns* runs) {
+    FastCopy(target_, x, y, src, src_rect, runs);
+  }
   void Add(const Rect& dst_rect, const Surface& src, const Rect& src_rect, bool skip_transparent,
-           int strength);
-  void Darken(int left, int top, int right, int bottom);
+           int strength) {
+    AdditiveDraw(target_, dst_rect, src, src_rect, skip_transparent, strength);
+  }
+  void Darken(int left, int top, int right, int bottom) {
+    DarkenRect(target_, left, top, right, bottom);
+  }
 
  private:
   Surface& target_;

@@ -1,6 +1,6 @@
 #include "display/floor_grid.h"
 
-#include "platform/blit.h"
+#include "display/draw_list.h"
 
 namespace mx {
 
@@ -24,12 +24,21 @@ bool PlaceOnGrid(const World& g, TileGrid& grid) {
   return true;
 }
 
-void DrawTile(const World& g, const FrameOut& out, const Assets& assets, Surface& target, int n) {
+template <class Canvas>
+void PaintTile(const World& g, const FrameOut& out, const Assets& assets, Canvas& canvas, int n) {
   const FloorTile& tile = g.FloorTiles[n];
   const int light = out.TileLight[n];
   const Rect cell{light * kTileSize, tile.Kind * kTileSize, light * kTileSize + kTileSize,
                   tile.Kind * kTileSize + kTileSize};
-  FastCopy(target, tile.X, tile.Y, assets.FloorBitmap, cell, &assets.FloorRuns);
+  canvas.Copy(tile.X, tile.Y, assets.FloorBitmap, cell, &assets.FloorRuns);
+}
+
+template void PaintTile(const World&, const FrameOut&, const Assets&, DirectCanvas&, int);
+template void PaintTile(const World&, const FrameOut&, const Assets&, DrawList&, int);
+
+void DrawTile(const World& g, const FrameOut& out, const Assets& assets, Surface& target, int n) {
+  DirectCanvas canvas(target);
+  PaintTile(g, out, assets, canvas, n);
 }
 
 }  // namespace mx

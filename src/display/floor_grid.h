@@ -28,7 +28,10 @@ int TilesDrawn(const World& g);
 // never overlap and any order paints the same.
 bool PlaceOnGrid(const World& g, TileGrid& grid);
 
-// Copies tile n's cell of the tile picture, at its light level, to its place.
+// Copies tile n's cell of the tile picture, at its light level, to its place: onto a surface,
+// or through a canvas (DirectCanvas, DrawList).
 void DrawTile(const World& g, const FrameOut& out, const Assets& assets, Surface& target, int n);
+template <class Canvas>
+void PaintTile(const World& g, const FrameOut& out, const Assets& assets, Canvas& canvas, int n);
 
 }  // namespace mx

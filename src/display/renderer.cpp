@@ -88,20 +88,21 @@ void DrawObject(const World& g, const Assets& assets, Canvas& target, int s, dou
 
 }  // namespace
 
-void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
+namespace {
+
+template <class Canvas>
+void PaintFloor(const World& g, const FrameOut& out, const Assets& assets, Canvas& canvas) {
   TileGrid grid;
   if (!PlaceOnGrid(g, grid)) {
-    for (int n = 1; n <= TilesDrawn(g); ++n) DrawTile(g, out, assets, target, n);
+    for (int n = 1; n <= TilesDrawn(g); ++n) PaintTile(g, out, assets, canvas, n);
     return;
   }
   // Tiles on the grid, each cell once, never overlap, so any order paints the same; row by row
   // the lines being written stay in the cache.
   for (int16_t n : grid.tile) {
-    if (n > 0) DrawTile(g, out, assets, target, n);
+    if (n > 0) PaintTile(g, out, assets, canvas, n);
   }
 }
-
-namespace {
 
 template <class Canvas>
 void PaintObjects(const World& g, const Assets& assets, Canvas& canvas) {
@@ -124,6 +125,15 @@ void PaintOverFloor(const World& g, const FrameOut& out, const Assets& assets, C
 }
 
 }  // namespace
+
+void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
+  DirectCanvas canvas(target);
+  PaintFloor(g, out, assets, canvas);
+}
+
+void RecordFloor(const World& g, const FrameOut& out, const Assets& assets, DrawList& draws) {
+  PaintFloor(g, out, assets, draws);
+}
 
 void DrawObjects(const World& g, const Assets& assets, Surface& target) {
   DirectCanvas canvas(target);

@@ -10,6 +10,8 @@
 namespace mx {
 
 void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
+// The floor pass's copies, kept in `draws` instead (the benchmarks replay them).
+void RecordFloor(const World& g, const FrameOut& out, const Assets& assets, DrawList& draws);
 void DrawObjects(const World& g, const Assets& assets, Surface& target);
 void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
 // RenderFrame without the floor pass: for a target that holds the floor already (FloorLayer).
