@@ -21,6 +21,9 @@ namespace {
 constexpr int kLanes = 16;
 
 MX_AVX2 __m256i Keyed(__m256i p, __m256i d, __m256i key) {
+  // Keeps the source in a register: the compiler would otherwise read it twice (once for the
+  // comparison, once for the blend), and the loads are what a row waits on.
+  __asm__("" : "+x"(p));
   return _mm256_blendv_epi8(p, d, _mm256_cmpeq_epi16(p, key));
 }
 
