@@ -21,9 +21,7 @@ namespace {
 constexpr int kLanes = 16;
 
 MX_AVX2 __m256i Keyed(__m256i p, __m256i d, __m256i key) {
-  // Keeps the source in a register: the compiler would otherwise read it twice (once for the
-  // comparison, once for the blend), and the loads are what a row waits on.
-  __asm__("" : "+x"(p));
+  MX_IN_REGISTER(p);
   return _mm256_blendv_epi8(p, d, _mm256_cmpeq_epi16(p, key));
 }
 
@@ -37,7 +35,8 @@ MX_AVX2 void EightRows(const KeyedRows& c) {
   const uint16_t* from = c.from;
   uint16_t* to = c.to;
   for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    MX_IN_REGISTER(p);
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
     const __m128i hole = _mm_or_si128(_mm_cmpeq_epi16(p, key), keep);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_blendv_epi8(p, d, hole));
@@ -54,7 +53,8 @@ MX_AVX2 void SixteenRows(const KeyedRows& c) {
   const uint16_t* from = c.from;
   uint16_t* to = c.to;
   for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m256i p = Load16(from);
+    __m256i p = Load16(from);
+    MX_IN_REGISTER(p);
     const __m256i hole = _mm256_or_si256(_mm256_cmpeq_epi16(p, key), keep);
     Store16(to, _mm256_blendv_epi8(p, Load16(to), hole));
   }

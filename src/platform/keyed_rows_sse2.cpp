@@ -14,6 +14,7 @@ constexpr int kLanes = 8;
 
 // The source where it is neither the key nor a lane to keep, else what lies there.
 __m128i Keyed(__m128i p, __m128i d, __m128i key, __m128i keep) {
+  MX_IN_REGISTER(p);
   const __m128i hole = _mm_or_si128(_mm_cmpeq_epi16(p, key), keep);
   return _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, p));
 }

@@ -11,6 +11,15 @@
 #include <immintrin.h>
 #endif
 
+// Keeps a loaded vector in a register. A source vector is used twice (compared with the key,
+// then selected), and the compiler would read it from memory again for the second use; a row
+// waits on its loads.
+#if defined(__x86_64__)
+#define MX_IN_REGISTER(v) __asm__("" : "+x"(v))
+#else
+#define MX_IN_REGISTER(v) ((void)0)
+#endif
+
 namespace mx {
 
 inline __m128i Load8(const uint16_t* p) {
