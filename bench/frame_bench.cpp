@@ -80,17 +80,16 @@ void BM_BusyFrameLogic(benchmark::State& state) {
   }
 }
 
-// All of it, the back buffer's black fill included.
+// All of it, the back buffer's black included (written once, with the floor).
 void BM_BusyWholeFrame(benchmark::State& state) {
   if (!Ready(state)) return;
   Scene& s = BusyScene();
   auto g = std::make_unique<World>(*s.g);
   auto out = std::make_unique<FrameOut>();
   for (auto _ : state) {
-    s.screen.Fill(kBlack565);
     FrameLogic(*g, *out);
     LightFloor(*g, *out);
-    RenderFrame(*g, *out, s.assets, s.screen);
+    RenderWholeFrame(*g, *out, s.assets, s.screen);
     benchmark::ClobberMemory();
   }
 }

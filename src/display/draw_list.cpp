@@ -48,6 +48,14 @@ void DrawList::Copy(int x, int y, const Surface& src, const Rect& src_rect,
   ops_.push_back({DrawOp::kCopy, false, 0, x, y, src_rect, reach, 0, &src, runs});
 }
 
+void DrawList::CopyRow(int x, int y, int step, const Surface& src, const Corner* corners, int count,
+                       int w, int h, const OpaqueRuns* runs) {
+  for (int k = 0; k < count; ++k) {
+    const Corner c = corners[k];
+    Copy(x + k * step, y, src, {c.left, c.top, c.left + w, c.top + h}, runs);
+  }
+}
+
 void DrawList::Add(const Rect& dst_rect, const Surface& src, const Rect& src_rect,
                    bool skip_transparent, int strength) {
   const Rect reach = AdditiveReach(width_, height_, dst_rect, src, src_rect, strength);

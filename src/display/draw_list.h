@@ -39,6 +39,9 @@ class DrawList {
   void Begin(int width, int height);
 
   void Copy(int x, int y, const Surface& src, const Rect& src_rect, const OpaqueRuns* runs);
+  // Copy of each w x h cell, the k-th from corners[k] to (x + k * step, y).
+  void CopyRow(int x, int y, int step, const Surface& src, const Corner* corners, int count, int w,
+               int h, const OpaqueRuns* runs);
   void Add(const Rect& dst_rect, const Surface& src, const Rect& src_rect, bool skip_transparent,
            int strength);
   void Darken(int left, int top, int right, int bottom);
@@ -57,6 +60,10 @@ class DirectCanvas {
   explicit DirectCanvas(Surface& target) : target_(target) {}
   void Copy(int x, int y, const Surface& src, const Rect& src_rect, const OpaqueRuns* runs) {
     FastCopy(target_, x, y, src, src_rect, runs);
+  }
+  void CopyRow(int x, int y, int step, const Surface& src, const Corner* corners, int count, int w,
+               int h, const OpaqueRuns* runs) {
+    FastCopyRow(target_, x, y, step, src, corners, count, w, h, runs);
   }
   void Add(const Rect& dst_rect, const Surface& src, const Rect& src_rect, bool skip_transparent,
            int strength) {

@@ -1,7 +1,9 @@
 #include "display/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "display/depth_sort.h"
 #include "display/draw_list.h"
@@ -131,6 +133,49 @@ void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surfac
   PaintFloor(g, out, assets, canvas);
 }
 
+void PaintFloorOnBlack(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
+  const Surface& picture = assets.FloorBitmap;
+  TileGrid grid;
+  if (picture.transparent() != kBlack565 || !PlaceOnGrid(g, grid)) {
+    target.Fill(kBlack565);
+    DrawFloor(g, out, assets, target);
+    return;
+  }
+  // Where each cell's tile comes from, if its copy would be made at all. Over black, a copy
+  // that leaves out black pixels writes the cell exactly as it is.
+  std::array<const uint16_t*, TileGrid::kColumns * TileGrid::kRows> from{};
+  for (size_t c = 0; c < grid.tile.size(); ++c) {
+    const int n = grid.tile[c];
+    if (n <= 0) continue;
+    const int light = out.TileLight[n], kind = g.FloorTiles[n].Kind;
+    const Rect cell{light * kTileSize, kind * kTileSize, light * kTileSize + kTileSize,
+                    kind * kTileSize + kTileSize};
+    const FloorTile& tile = g.FloorTiles[n];
+    if (IsEmpty(CopyReach(target.width(), target.height(), tile.X, tile.Y, picture, cell))) {
+      continue;
+    }
+    from[c] = picture.row(cell.top) + cell.left;
+  }
+  const int width = target.width();
+  for (int y = 0; y < target.height(); ++y) {
+    uint16_t* row = target.row(y);
+    const int cy = y >= TileGrid::Top(0) ? (y - TileGrid::Top(0)) / kTileSize : -1;
+    int done = 0;  // the row is written up to here
+    if (cy >= 0 && cy < TileGrid::kRows) {
+      const std::ptrdiff_t in_cell = std::ptrdiff_t(y - TileGrid::Top(cy)) * picture.width();
+      for (int cx = 0; cx < TileGrid::kColumns; ++cx) {
+        const uint16_t* cell = from[size_t(cy) * TileGrid::kColumns + cx];
+        if (cell == nullptr) continue;
+        const int left = TileGrid::Left(cx);
+        std::fill(row + done, row + left, kBlack565);
+        std::memcpy(row + left, cell + in_cell, kTileSize * sizeof(uint16_t));
+        done = left + kTileSize;
+      }
+    }
+    std::fill(row + done, row + width, kBlack565);
+  }
+}
+
 void RecordFloor(const World& g, const FrameOut& out, const Assets& assets, DrawList& draws) {
   PaintFloor(g, out, assets, draws);
 }
@@ -142,6 +187,11 @@ void DrawObjects(const World& g, const Assets& assets, Surface& target) {
 
 void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
   DrawFloor(g, out, assets, target);
+  RenderOverFloor(g, out, assets, target);
+}
+
+void RenderWholeFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
+  PaintFloorOnBlack(g, out, assets, target);
   RenderOverFloor(g, out, assets, target);
 }
 

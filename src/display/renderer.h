@@ -14,6 +14,11 @@ void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surfac
 void RecordFloor(const World& g, const FrameOut& out, const Assets& assets, DrawList& draws);
 void DrawObjects(const World& g, const Assets& assets, Surface& target);
 void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
+// The black screen with the floor on it, written over whatever `target` holds: the pixels a
+// black fill and the floor pass give, each written once.
+void PaintFloorOnBlack(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
+// The whole picture of a frame over whatever `target` holds: PaintFloorOnBlack, then the rest.
+void RenderWholeFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
 // RenderFrame without the floor pass: for a target that holds the floor already (FloorLayer).
 void RenderOverFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
 // The draws RenderOverFloor makes, kept in `draws` (begun for the screen's size) instead.

@@ -1,5 +1,7 @@
 #include "display/text_layer.h"
 
+#include <array>
+
 #include "display/char_maps.h"
 #include "display/draw_list.h"
 
@@ -82,13 +84,41 @@ void ClearTextLayer(FrameOut& out) {
   out.TextsPut.clear();
 }
 
+// Cells from `c` on that one PutText of a copied (not added) font laid side by side, as far as
+// the next gap; their glyphs' corners in the font go to `corners` (one outside the font for a
+// glyph never drawn).
+int SideBySide(const TextLayer& t, int c, int filled, const FontKindInfo& font,
+               std::array<Corner, 64>& corners) {
+  int n = 0;
+  for (int d = c; d <= filled && n < int(corners.size()); ++d, ++n) {
+    if (d > c && (t.CellGlyph[d] == -1 || t.CellKind[d] != t.CellKind[c] ||
+                  t.CellY[d] != t.CellY[c] || t.CellX[d] != t.CellX[c] + (d - c) * font.advance)) {
+      break;
+    }
+    const Rect r = GlyphRect(t.CellGlyph[d] > 0 ? t.CellGlyph[d] : 0, font.glyph_size);
+    corners[n] = {r.left, r.top};
+  }
+  return n;
+}
+
 template <class Canvas>
 void PaintTextLayer(const FrameOut& out, const Assets& assets, Canvas& canvas) {
   // Only PutText fills cells, and only up to TextCount; ClearTextLayer empties the rest.
-  const int filled = out.Text.TextCount < kTextCells ? out.Text.TextCount : kTextCells;
+  const TextLayer& t = out.Text;
+  const int filled = t.TextCount < kTextCells ? t.TextCount : kTextCells;
+  std::array<Corner, 64> corners;
   for (int c = 1; c <= filled; ++c) {
-    if (out.Text.CellGlyph[c] == -1) continue;
-    DrawCell(out.Text, assets, canvas, c);
+    if (t.CellGlyph[c] == -1) continue;
+    const FontKindInfo font = FontKindOf(t.CellKind[c]);
+    if (font.glyph_size > 0 && !font.additive) {
+      const int n = SideBySide(t, c, filled, font, corners);
+      const int kind = t.CellKind[c];
+      canvas.CopyRow(t.CellX[c], t.CellY[c], font.advance, assets.Fonts[kind], corners.data(), n,
+                     font.glyph_size, font.glyph_size, &assets.FontRuns[kind]);
+      c += n - 1;
+      continue;
+    }
+    DrawCell(t, assets, canvas, c);
   }
 }
 

@@ -95,6 +95,61 @@ Rect AdditiveReach(int dst_width, int dst_height, const Rect& dst_rect, const Su
   return IsEmpty(reach) ? Rect{} : reach;
 }
 
+void FastCopyRow(Surface& dst, int x, int y, int step, const Surface& src, const Corner* corners,
+                 int count, int w, int h, const OpaqueRuns* runs) {
+  // Where no copy reaches into another's eight pixels, the order they are made in cannot
+  // matter: the few made alone (in the pictures' last rows) may go first.
+  if (w > 8 || step < 8 || ThisProcessor().masked) {
+    for (int k = 0; k < count; ++k) {
+      const Corner c = corners[k];
+      FastCopy(dst, x + k * step, y, src, {c.left, c.top, c.left + w, c.top + h}, runs);
+    }
+    return;
+  }
+  if (w <= 0 || h <= 0 || y < 0 || y + h > dst.height()) return;  // every copy refused
+  // A row of a cell can be read eight pixels wide unless it is in the picture's last row.
+  const std::ptrdiff_t src_pitch = src.width(), dst_pitch = dst.width();
+  const std::ptrdiff_t last_src_row = (src.height() - 1) * src_pitch;
+  const bool dst_room =
+      (std::ptrdiff_t(y) + h) * dst_pitch + 8 <= std::ptrdiff_t(dst.pixels().size());
+  KeyedRows shared{nullptr,
+                   nullptr,
+                   src_pitch,
+                   dst_pitch,
+                   w,
+                   h,
+                   src.transparent(),
+                   src.pixels().data() + src.pixels().size(),
+                   dst.pixels().data() + dst.pixels().size()};
+  constexpr int kJobs = 64;
+  KeyedJob jobs[kJobs];
+  int pending = 0;
+  uint16_t* const line = dst.row(y);
+  for (int k = 0; k < count; ++k) {
+    const Corner c = corners[k];
+    const int to_x = x + k * step;
+    if (to_x < 0 || to_x + w > dst.width() || c.left < 0 || c.top < 0 || c.left + w > src.width() ||
+        c.top + h > src.height()) {
+      continue;
+    }
+    const uint16_t* from = src.pixels().data() + c.top * src_pitch + c.left;
+    if ((c.top + h - 1) * src_pitch + c.left + 8 > last_src_row + src_pitch ||
+        (!dst_room && to_x + 8 > dst.width())) {
+      KeyedRows one = shared;  // too near a picture's end for eight pixels: this one alone
+      one.from = from;
+      one.to = line + to_x;
+      CopyKeyedSse2(one);
+      continue;
+    }
+    jobs[pending++] = {from, line + to_x};
+    if (pending == kJobs) {
+      CopyNarrowSideBySide(shared, jobs, pending);
+      pending = 0;
+    }
+  }
+  if (pending > 0) CopyNarrowSideBySide(shared, jobs, pending);
+}
+
 bool AdditiveDrawBy(VectorWidth vectors, Surface& dst, const Rect& dst_rect, const Surface& src,
                     const Rect& src_rect, bool skip_transparent, int strength) {
   const Rect reach = AdditiveReach(dst.width(), dst.height(), dst_rect, src, src_rect, strength);

@@ -31,6 +31,15 @@ bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_re
 // Where a copy would land: its rectangle on `dst`, or an empty one where FastCopy refuses it.
 Rect CopyReach(int dst_width, int dst_height, int x, int y, const Surface& src,
                const Rect& src_rect);
+// Copies of w x h cells of `src` side by side on one line: the k-th cell, whose top-left corner
+// in `src` is corners[k], goes to (x + k * step, y). The very pixels FastCopy gives for each, in
+// order (a corner outside `src` is a copy refused). Cells up to eight pixels wide and at least
+// as far apart (a text's glyphs) are copied with what they share worked out once.
+struct Corner {
+  int left, top;
+};
+void FastCopyRow(Surface& dst, int x, int y, int step, const Surface& src, const Corner* corners,
+                 int count, int w, int h, const OpaqueRuns* runs);
 // The same by a chosen path. kRuns without `runs` that fit `src`, or a path this processor
 // lacks, falls back to kPerPixel.
 bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,

@@ -54,6 +54,15 @@ void CopyKeyedPlain(const KeyedRows& c, int first);
 
 void CopyKeyedSse2(const KeyedRows& c);
 
+// Copies of `c.width` x `c.height` (width at most eight) whose rows can all be read and written
+// eight pixels wide and that do not reach into one another's eight pixels: one select a row,
+// with nothing worked out again between copies. `c` gives what they share; each job its corners.
+struct KeyedJob {
+  const uint16_t* from;
+  uint16_t* to;
+};
+void CopyNarrowSideBySide(const KeyedRows& c, const KeyedJob* jobs, int count);
+
 bool CpuHasAvx2();
 // Needs CpuHasAvx2(); elsewhere than x86-64 the plain copy under the same name.
 void CopyKeyedAvx2(const KeyedRows& c);

@@ -71,6 +71,20 @@ void WideRows(const KeyedRows& c) {
 
 }  // namespace
 
+void CopyNarrowSideBySide(const KeyedRows& c, const KeyedJob* jobs, int count) {
+  const __m128i key = _mm_set1_epi16(short(c.key));
+  const __m128i keep = LanesPast8(c.width);
+  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
+  // Copy by copy: a copy's rows lie on different lines, so their reads wait side by side.
+  for (int j = 0; j < count; ++j) {
+    const uint16_t* from = jobs[j].from;
+    uint16_t* to = jobs[j].to;
+    for (int r = 0; r < c.height; ++r, from += from_pitch, to += to_pitch) {
+      Store8(to, Keyed(Load8(from), Load8(to), key, keep));
+    }
+  }
+}
+
 void CopyKeyedSse2(const KeyedRows& c) {
   if (c.width <= kLanes) return NarrowRows(c);
   if (c.width <= 2 * kLanes) return RowsOf<2>(c);

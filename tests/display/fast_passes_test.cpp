@@ -194,6 +194,41 @@ TEST(FastPasses, EveryCopyPathMatchesThePlainCopyAtEachNarrowWidth) {
   }
 }
 
+// Cells side by side (a text's glyphs) against the plain copy of each in turn: widths up to and
+// past eight, steps that leave a gap, none or overlap, cells refused by the picture or the
+// screen, cells in the picture's last rows, lines at the buffer's end.
+TEST(FastPasses, CellsSideBySideWriteWhatEachPlainCopyWrites) {
+  std::mt19937 random(321);
+  std::uniform_int_distribution<int> pick(0, 1 << 20);
+  for (int round = 0; round < 600; ++round) {
+    const int w = 1 + pick(random) % 10, h = 1 + pick(random) % 9;
+    const int step = 5 + pick(random) % 8, count = 1 + pick(random) % 70;
+    const uint16_t key = round % 2 == 0 ? kBlack565 : kMagenta565;
+    const Surface src = BlobPicture(10 * w, 4 * h, key, random);
+    const OpaqueRuns runs = FindOpaqueRuns(src);
+    std::vector<Corner> corners;
+    for (int k = 0; k < count; ++k) {
+      // Columns -1 and 10 and row 4 lie outside the picture.
+      const int column = pick(random) % 12 - 1, row = pick(random) % 9 == 0 ? 4 : pick(random) % 4;
+      corners.push_back({column * w, row * h});
+    }
+    const int dst_w = 60 + pick(random) % 200, dst_h = h + pick(random) % 20;
+    const int x = pick(random) % dst_w - 20;
+    const int y = round % 5 == 0 ? dst_h - h : pick(random) % (dst_h + 2) - 1;
+    Surface expected(dst_w, dst_h);
+    for (uint16_t& p : expected.pixels()) p = uint16_t(random());
+    Surface got = expected;
+    for (int k = 0; k < count; ++k) {
+      const Rect r{corners[k].left, corners[k].top, corners[k].left + w, corners[k].top + h};
+      if (PlainAccepts(expected, x + k * step, y, src, r))
+        PlainCopy(expected, x + k * step, y, src, r);
+    }
+    FastCopyRow(got, x, y, step, src, corners.data(), count, w, h, &runs);
+    ASSERT_EQ(got.pixels(), expected.pixels()) << "round " << round << ": " << w << " x " << h
+                                               << ", step " << step << " at " << x << ", " << y;
+  }
+}
+
 TEST(FastPasses, AdditiveDrawMatchesThePlainSumAtEachNarrowWidth) {
   std::mt19937 random(321);
   for (int w = 1; w <= 40; ++w) {

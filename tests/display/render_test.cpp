@@ -248,8 +248,9 @@ TEST_F(RenderTest, TextScreensDimTheBoardButNotTheirTexts) {
 namespace mx {
 namespace {
 
-// The floor kept between frames must give, frame after frame, the picture a black fill and
-// every tile's copy give, whatever the back buffer held: on and off the grid, tiles past the
+// The floor kept between frames, and the floor written once with the black around it, must
+// give, frame after frame, the picture a black fill and every tile's copy give, whatever the
+// back buffer held: on and off the grid, tiles past the
 // screen's edges, cells with holes, light levels the picture has no cell for, lights that
 // change, tiles that change pattern, vanish and come back.
 struct FloorLayerCase {
@@ -303,6 +304,10 @@ TEST_P(FloorLayerTest, FrameAfterFrameTheSamePictureAsAWholeClearAndFloor) {
       screen.pixels()[i] = uint16_t(i * 2654435761u + frame);
     }
     layer.PaintOnto(*g, out, assets, screen);
+    ASSERT_EQ(screen.pixels(), expected.pixels());
+    // Written once over whatever was there, the same again.
+    for (size_t i = 0; i < screen.pixels().size(); ++i) screen.pixels()[i] = uint16_t(i * 7 + 3);
+    PaintFloorOnBlack(*g, out, assets, screen);
     ASSERT_EQ(screen.pixels(), expected.pixels());
   }
 }
