@@ -37,7 +37,7 @@ void BM_BusyFloor(benchmark::State& state) {
   if (!Ready(state)) return;
   Scene& s = BusyScene();
   for (auto _ : state) {
-    DrawFloor(*s.g, s.out, s.assets, s.screen);
+    PaintFloorOnBlack(*s.g, s.out, s.assets, s.screen);  // the black screen with it
     benchmark::ClobberMemory();
   }
 }

@@ -167,7 +167,7 @@ void PaintFloorOnBlack(const World& g, const FrameOut& out, const Assets& assets
         const uint16_t* cell = from[size_t(cy) * TileGrid::kColumns + cx];
         if (cell == nullptr) continue;
         const int left = TileGrid::Left(cx);
-        std::fill(row + done, row + left, kBlack565);
+        if (left > done) std::fill(row + done, row + left, kBlack565);
         std::memcpy(row + left, cell + in_cell, kTileSize * sizeof(uint16_t));
         done = left + kTileSize;
       }
