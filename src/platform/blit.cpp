@@ -76,9 +76,18 @@ bool FastCopyBy(CopyPath path, Surface& dst, int x, int y, const Surface& src, c
 bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
               const OpaqueRuns* runs) {
   if (!CopyFits(dst, x, y, src, src_rect)) return false;
-  const bool have_runs = runs != nullptr && runs->Fit(src);
-  CopyFitting(BestCopyPath(have_runs, src_rect.right - src_rect.left), dst, x, y, src, src_rect,
-              runs);
+  // BestCopyPath's choice, asking about the runs only for copies wide enough to take them:
+  // nearly every copy is narrow, and a frame makes thousands.
+  const Processor& cpu = ThisProcessor();
+  if (src_rect.right - src_rect.left >= cpu.runs_from && runs != nullptr && runs->Fit(src)) {
+    CopyRuns(dst, x, y, src, *runs, src_rect);
+  } else if (cpu.masked) {
+    CopyMaskedRows(dst, x, y, src, src_rect);
+  } else if (cpu.avx2) {
+    CopyKeyedAvx2(MakeKeyedRows(dst, x, y, src, src_rect));
+  } else {
+    CopyKeyedSse2(MakeKeyedRows(dst, x, y, src, src_rect));
+  }
   return true;
 }
 
