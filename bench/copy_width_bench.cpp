@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "busy_scene.h"
 #include "display/assets.h"
 #include "platform/blit.h"
 #include "platform/keyed_rows.h"
@@ -50,19 +51,10 @@ const Picture kPictures[] = {
      [](const Assets& a) { return &a.BitmapRuns[2][1]; }, 800, 600},
 };
 
-const Assets* Loaded() {
-  static Assets assets;
-  static const bool ok = [] {
-    std::string error;
-    return LoadAssets(assets, MX_BUILD_DIR "/res", error);
-  }();
-  return ok ? &assets : nullptr;
-}
-
 // Enough copies of random cells to cover about two screens' worth of pixels.
 void CopyByWidth(benchmark::State& state, const Picture& picture, CopyPath path, bool chosen) {
-  const Assets* assets = Loaded();
-  if (assets == nullptr) return state.SkipWithError("the generated pictures are missing");
+  if (!bench::Ready(state)) return;
+  const Assets* assets = bench::ThePictures();
   const Surface& src = *picture.surface(*assets);
   const OpaqueRuns* runs = picture.runs(*assets);
   struct Copy {
