@@ -14,6 +14,8 @@
 
 #include "busy_scene.h"
 #include "display/assets.h"
+#include "display/renderer.h"
+#include "display/text_layer.h"
 #include "platform/blit.h"
 #include "platform/keyed_rows.h"
 #include "platform/masked_copy.h"
@@ -118,6 +120,21 @@ void BM_OurCopiesChosen(benchmark::State& state) {
   OurCopies(state, true, true, CopyPath::kPerPixel);
 }
 BENCHMARK(BM_OurCopiesChosen)->Unit(benchmark::kMicrosecond);
+// The same picture as the frame's passes paint it: the black screen and the floor written
+// together, the field marks (sorted by depth), the texts with their glyphs together.
+void BM_OurPassesPicture(benchmark::State& state) {
+  if (!bench::Ready(state)) return;
+  const bench::Scene& s = bench::BusyScene();
+  Surface back(800, 600);
+  for (auto _ : state) {
+    PaintFloorOnBlack(*s.g, s.out, s.assets, back);
+    DrawObjects(*s.g, s.assets, back);
+    DrawTextLayer(s.out, s.assets, back);
+    benchmark::DoNotOptimize(back.pixels().data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_OurPassesPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, per_pixel, true, false, CopyPath::kPerPixel)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, runs, true, false, CopyPath::kRuns)->Unit(benchmark::kMicrosecond);
