@@ -24,13 +24,16 @@ bool PlaceOnGrid(const World& g, TileGrid& grid) {
   return true;
 }
 
+Rect TileCell(const World& g, const FrameOut& out, int n) {
+  const int light = out.TileLight[n], kind = g.FloorTiles[n].Kind;
+  return {light * kTileSize, kind * kTileSize, light * kTileSize + kTileSize,
+          kind * kTileSize + kTileSize};
+}
+
 template <class Canvas>
 void PaintTile(const World& g, const FrameOut& out, const Assets& assets, Canvas& canvas, int n) {
   const FloorTile& tile = g.FloorTiles[n];
-  const int light = out.TileLight[n];
-  const Rect cell{light * kTileSize, tile.Kind * kTileSize, light * kTileSize + kTileSize,
-                  tile.Kind * kTileSize + kTileSize};
-  canvas.Copy(tile.X, tile.Y, assets.FloorBitmap, cell, &assets.FloorRuns);
+  canvas.Copy(tile.X, tile.Y, assets.FloorBitmap, TileCell(g, out, n), &assets.FloorRuns);
 }
 
 template void PaintTile(const World&, const FrameOut&, const Assets&, DirectCanvas&, int);

@@ -28,6 +28,9 @@ int TilesDrawn(const World& g);
 // never overlap and any order paints the same.
 bool PlaceOnGrid(const World& g, TileGrid& grid);
 
+// Tile n's cell of the tile picture at its light level.
+Rect TileCell(const World& g, const FrameOut& out, int n);
+
 // Copies tile n's cell of the tile picture, at its light level, to its place: onto a surface,
 // or through a canvas (DirectCanvas, DrawList).
 void DrawTile(const World& g, const FrameOut& out, const Assets& assets, Surface& target, int n);

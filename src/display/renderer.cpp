@@ -147,9 +147,7 @@ void PaintFloorOnBlack(const World& g, const FrameOut& out, const Assets& assets
   for (size_t c = 0; c < grid.tile.size(); ++c) {
     const int n = grid.tile[c];
     if (n <= 0) continue;
-    const int light = out.TileLight[n], kind = g.FloorTiles[n].Kind;
-    const Rect cell{light * kTileSize, kind * kTileSize, light * kTileSize + kTileSize,
-                    kind * kTileSize + kTileSize};
+    const Rect cell = TileCell(g, out, n);
     const FloorTile& tile = g.FloorTiles[n];
     if (IsEmpty(CopyReach(target.width(), target.height(), tile.X, tile.Y, picture, cell))) {
       continue;
