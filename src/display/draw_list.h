@@ -47,6 +47,8 @@ class DrawList {
   void Darken(int left, int top, int right, int bottom);
 
   const std::vector<DrawOp>& ops() const { return ops_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
 
  private:
   int width_ = 0;

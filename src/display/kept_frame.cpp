@@ -123,7 +123,9 @@ void KeptFrame::Paint(const FloorLayer& floor, Surface& target) {
   pixels_ = target.pixels().data();
   columns_ = (width - kBlockLeft + kBlockWidth - 1) / kBlockWidth;
   rows_ = (height - kBlockTop + kBlockHeight - 1) / kBlockHeight;
-  bool only_marked = same_target && !floor.AllChanged();
+  // Draws recorded for another size may reach past these blocks: those are painted whole.
+  const bool sized = now_.width() == width && now_.height() == height;
+  bool only_marked = same_target && sized && !floor.AllChanged();
   if (only_marked) {
     marked_.assign(size_t(blocks()), 0);
     MarkFloor(floor);

@@ -26,8 +26,8 @@ class KeptFrame {
 
   // This frame's draws over the floor, emptied for a screen of this size.
   DrawList& StartDraws(int width, int height);
-  // Makes `target` (of the size StartDraws was given) the floor layer with this frame's draws
-  // over it, drawn in order.
+  // Makes `target` the floor layer with this frame's draws over it, drawn in order (whole
+  // where StartDraws was given another size).
   void Paint(const FloorLayer& floor, Surface& target);
 
   // How many blocks the last Paint painted, and how many the screen has.

@@ -143,6 +143,21 @@ TEST_P(KeptFrameTest, FrameAfterFrameTheSamePictureAsAWholeFrame) {
   EXPECT_GE(nothing, kFrames - 53);
 }
 
+// Draws recorded for a larger screen than the back buffer reach past its blocks: painted whole.
+TEST_P(KeptFrameTest, DrawsForAnotherSizeArePaintedWhole) {
+  FloorLayer floor;
+  KeptFrame kept;
+  Surface screen(800, 600);
+  for (int frame = 0; frame < 3; ++frame) {
+    Change(frame);
+    floor.Update(*g, out, assets, screen);
+    RecordOverFloor(*g, out, assets,
+                    kept.StartDraws(frame == 2 ? 1600 : 800, frame == 2 ? 1200 : 600));
+    kept.Paint(floor, screen);
+  }
+  EXPECT_EQ(kept.blocks_painted(), kept.blocks());
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, KeptFrameTest,
                          ::testing::Values(KeptCase{"StillObjects", 1, 0, false},
                                            KeptCase{"AFewChanges", 2, 3, false},
