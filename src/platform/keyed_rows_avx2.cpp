@@ -91,11 +91,30 @@ MX_AVX2 void WideRows(const KeyedRows& c) {
   }
 }
 
+// Rows of 17 to 24 pixels: sixteen, then eight ending at the row's end.
+MX_AVX2 void SixteenAndEightRows(const KeyedRows& c) {
+  const __m256i key = _mm256_set1_epi16(short(c.key));
+  const __m128i key8 = _mm_set1_epi16(short(c.key));
+  const int last = c.width - 8;
+  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
+  const uint16_t* from = c.from;
+  uint16_t* to = c.to;
+  for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
+    const __m256i first = Keyed(Load16(from), Load16(to), key);
+    __m128i p = Load8(from + last);
+    MX_IN_REGISTER(p);
+    const __m128i second = _mm_blendv_epi8(p, Load8(to + last), _mm_cmpeq_epi16(p, key8));
+    Store16(to, first);
+    Store8(to + last, second);
+  }
+}
+
 }  // namespace
 
 MX_AVX2 void CopyKeyedAvx2(const KeyedRows& c) {
   if (c.width <= 8) return EightRows(c);
   if (c.width <= kLanes) return SixteenRows(c);
+  if (c.width <= kLanes + 8) return SixteenAndEightRows(c);
   if (c.width <= 2 * kLanes) return TwoVectorRows(c);
   WideRows(c);
 }
