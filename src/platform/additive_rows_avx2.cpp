@@ -48,11 +48,9 @@ MX_AVX2 __m256i Add(const Sum& s, __m256i p, __m256i q, __m256i keep) {
 MX_AVX2 void NarrowRows(const KeyedRows& c, const Sum& sum, int scale, bool skip) {
   const __m256i keep = LanesPast16(c.width);
   const int rows = RowsWithRoom(c, kLanes);
-  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
-  const uint16_t* from = c.from;
-  uint16_t* to = c.to;
-  for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    Store16(to, Add(sum, Load16(from), Load16(to), keep));
+  RowPair row(c);
+  for (int r = 0; r < rows; ++r, row.Next()) {
+    Store16(row.to, Add(sum, Load16(row.from), Load16(row.to), keep));
   }
   if (rows < c.height) AddRowsPlain(c, rows, scale, skip);
 }
@@ -61,15 +59,13 @@ MX_AVX2 void NarrowRows(const KeyedRows& c, const Sum& sum, int scale, bool skip
 MX_AVX2 void WideRows(const KeyedRows& c, const Sum& sum) {
   const __m256i none = _mm256_setzero_si256();
   const int last = c.width - kLanes;
-  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
-  const uint16_t* from = c.from;
-  uint16_t* to = c.to;
-  for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m256i tail = Add(sum, Load16(from + last), Load16(to + last), none);
+  RowPair row(c);
+  for (int r = 0, rows = c.height; r < rows; ++r, row.Next()) {
+    const __m256i tail = Add(sum, Load16(row.from + last), Load16(row.to + last), none);
     for (int i = 0; i < last; i += kLanes) {
-      Store16(to + i, Add(sum, Load16(from + i), Load16(to + i), none));
+      Store16(row.to + i, Add(sum, Load16(row.from + i), Load16(row.to + i), none));
     }
-    Store16(to + last, tail);
+    Store16(row.to + last, tail);
   }
 }
 

@@ -51,11 +51,9 @@ struct Sum {
 void NarrowRows(const KeyedRows& c, const Sum& sum, int scale, bool skip) {
   const __m128i keep = LanesPast8(c.width);
   const int rows = RowsWithRoom(c, kLanes);
-  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
-  const uint16_t* from = c.from;
-  uint16_t* to = c.to;
-  for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    Store8(to, sum(Load8(from), Load8(to), keep));
+  RowPair row(c);
+  for (int r = 0; r < rows; ++r, row.Next()) {
+    Store8(row.to, sum(Load8(row.from), Load8(row.to), keep));
   }
   if (rows < c.height) AddRowsPlain(c, rows, scale, skip);
 }
@@ -63,14 +61,12 @@ void NarrowRows(const KeyedRows& c, const Sum& sum, int scale, bool skip) {
 void WideRows(const KeyedRows& c, const Sum& sum) {
   const __m128i none = _mm_setzero_si128();
   const int last = c.width - kLanes;
-  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
-  const uint16_t* from = c.from;
-  uint16_t* to = c.to;
-  for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m128i tail = sum(Load8(from + last), Load8(to + last), none);
+  RowPair row(c);
+  for (int r = 0, rows = c.height; r < rows; ++r, row.Next()) {
+    const __m128i tail = sum(Load8(row.from + last), Load8(row.to + last), none);
     for (int i = 0; i < last; i += kLanes)
-      Store8(to + i, sum(Load8(from + i), Load8(to + i), none));
-    Store8(to + last, tail);
+      Store8(row.to + i, sum(Load8(row.from + i), Load8(row.to + i), none));
+    Store8(row.to + last, tail);
   }
 }
 

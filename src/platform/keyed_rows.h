@@ -33,6 +33,20 @@ inline KeyedRows MakeKeyedRows(Surface& dst, int x, int y, const Surface& src,
           dst.pixels().data() + dst.pixels().size()};
 }
 
+// A copy's rows one after another: the source and the destination row of each in turn.
+struct RowPair {
+  explicit RowPair(const KeyedRows& c)
+      : from(c.from), to(c.to), from_pitch(c.from_pitch), to_pitch(c.to_pitch) {}
+  void Next() {
+    from += from_pitch;
+    to += to_pitch;
+  }
+
+  const uint16_t* from;
+  uint16_t* to;
+  std::ptrdiff_t from_pitch, to_pitch;
+};
+
 // Rows r < result have first + r * pitch + lanes <= end. Nearly always every row has: no
 // division then.
 inline int RowsFitting(const uint16_t* first, std::ptrdiff_t pitch, const uint16_t* end, int lanes,

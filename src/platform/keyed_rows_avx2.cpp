@@ -31,15 +31,13 @@ MX_AVX2 void EightRows(const KeyedRows& c) {
   const __m128i key = _mm_set1_epi16(short(c.key));
   const __m128i keep = LanesPast8(c.width);
   const int rows = RowsWithRoom(c, 8);
-  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
-  const uint16_t* from = c.from;
-  uint16_t* to = c.to;
-  for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  RowPair row(c);
+  for (int r = 0; r < rows; ++r, row.Next()) {
+    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.from));
     MX_IN_REGISTER(p);
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.to));
     const __m128i hole = _mm_or_si128(_mm_cmpeq_epi16(p, key), keep);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_blendv_epi8(p, d, hole));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row.to), _mm_blendv_epi8(p, d, hole));
   }
   CopyKeyedPlain(c, rows);
 }
@@ -49,14 +47,12 @@ MX_AVX2 void SixteenRows(const KeyedRows& c) {
   const __m256i key = _mm256_set1_epi16(short(c.key));
   const __m256i keep = LanesPast16(c.width);
   const int rows = RowsWithRoom(c, kLanes);
-  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
-  const uint16_t* from = c.from;
-  uint16_t* to = c.to;
-  for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    __m256i p = Load16(from);
+  RowPair row(c);
+  for (int r = 0; r < rows; ++r, row.Next()) {
+    __m256i p = Load16(row.from);
     MX_IN_REGISTER(p);
     const __m256i hole = _mm256_or_si256(_mm256_cmpeq_epi16(p, key), keep);
-    Store16(to, _mm256_blendv_epi8(p, Load16(to), hole));
+    Store16(row.to, _mm256_blendv_epi8(p, Load16(row.to), hole));
   }
   CopyKeyedPlain(c, rows);
 }
@@ -65,14 +61,12 @@ MX_AVX2 void SixteenRows(const KeyedRows& c) {
 MX_AVX2 void TwoVectorRows(const KeyedRows& c) {
   const __m256i key = _mm256_set1_epi16(short(c.key));
   const int last = c.width - kLanes;
-  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
-  const uint16_t* from = c.from;
-  uint16_t* to = c.to;
-  for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m256i first = Keyed(Load16(from), Load16(to), key);
-    const __m256i second = Keyed(Load16(from + last), Load16(to + last), key);
-    Store16(to, first);
-    Store16(to + last, second);
+  RowPair row(c);
+  for (int r = 0, rows = c.height; r < rows; ++r, row.Next()) {
+    const __m256i first = Keyed(Load16(row.from), Load16(row.to), key);
+    const __m256i second = Keyed(Load16(row.from + last), Load16(row.to + last), key);
+    Store16(row.to, first);
+    Store16(row.to + last, second);
   }
 }
 
@@ -80,14 +74,12 @@ MX_AVX2 void TwoVectorRows(const KeyedRows& c) {
 MX_AVX2 void WideRows(const KeyedRows& c) {
   const __m256i key = _mm256_set1_epi16(short(c.key));
   const int last = c.width - kLanes;
-  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
-  const uint16_t* from = c.from;
-  uint16_t* to = c.to;
-  for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m256i tail = Keyed(Load16(from + last), Load16(to + last), key);
+  RowPair row(c);
+  for (int r = 0, rows = c.height; r < rows; ++r, row.Next()) {
+    const __m256i tail = Keyed(Load16(row.from + last), Load16(row.to + last), key);
     for (int i = 0; i < last; i += kLanes)
-      Store16(to + i, Keyed(Load16(from + i), Load16(to + i), key));
-    Store16(to + last, tail);
+      Store16(row.to + i, Keyed(Load16(row.from + i), Load16(row.to + i), key));
+    Store16(row.to + last, tail);
   }
 }
 
@@ -96,16 +88,14 @@ MX_AVX2 void SixteenAndEightRows(const KeyedRows& c) {
   const __m256i key = _mm256_set1_epi16(short(c.key));
   const __m128i key8 = _mm_set1_epi16(short(c.key));
   const int last = c.width - 8;
-  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
-  const uint16_t* from = c.from;
-  uint16_t* to = c.to;
-  for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m256i first = Keyed(Load16(from), Load16(to), key);
-    __m128i p = Load8(from + last);
+  RowPair row(c);
+  for (int r = 0, rows = c.height; r < rows; ++r, row.Next()) {
+    const __m256i first = Keyed(Load16(row.from), Load16(row.to), key);
+    __m128i p = Load8(row.from + last);
     MX_IN_REGISTER(p);
-    const __m128i second = _mm_blendv_epi8(p, Load8(to + last), _mm_cmpeq_epi16(p, key8));
-    Store16(to, first);
-    Store8(to + last, second);
+    const __m128i second = _mm_blendv_epi8(p, Load8(row.to + last), _mm_cmpeq_epi16(p, key8));
+    Store16(row.to, first);
+    Store8(row.to + last, second);
   }
 }
 

@@ -25,11 +25,9 @@ void NarrowRows(const KeyedRows& c) {
   const __m128i key = _mm_set1_epi16(short(c.key));
   const __m128i keep = LanesPast8(c.width);
   const int rows = RowsWithRoom(c, kLanes);
-  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
-  const uint16_t* from = c.from;
-  uint16_t* to = c.to;
-  for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    Store8(to, Keyed(Load8(from), Load8(to), key, keep));
+  RowPair row(c);
+  for (int r = 0; r < rows; ++r, row.Next()) {
+    Store8(row.to, Keyed(Load8(row.from), Load8(row.to), key, keep));
   }
   CopyKeyedPlain(c, rows);
 }
@@ -39,17 +37,15 @@ template <int N>
 void RowsOf(const KeyedRows& c) {
   const __m128i key = _mm_set1_epi16(short(c.key)), none = _mm_setzero_si128();
   const int last = c.width - kLanes;
-  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
-  const uint16_t* from = c.from;
-  uint16_t* to = c.to;
-  for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
+  RowPair row(c);
+  for (int r = 0, rows = c.height; r < rows; ++r, row.Next()) {
     __m128i out[N];
     for (int i = 0; i < N - 1; ++i) {
-      out[i] = Keyed(Load8(from + i * kLanes), Load8(to + i * kLanes), key, none);
+      out[i] = Keyed(Load8(row.from + i * kLanes), Load8(row.to + i * kLanes), key, none);
     }
-    out[N - 1] = Keyed(Load8(from + last), Load8(to + last), key, none);
-    for (int i = 0; i < N - 1; ++i) Store8(to + i * kLanes, out[i]);
-    Store8(to + last, out[N - 1]);
+    out[N - 1] = Keyed(Load8(row.from + last), Load8(row.to + last), key, none);
+    for (int i = 0; i < N - 1; ++i) Store8(row.to + i * kLanes, out[i]);
+    Store8(row.to + last, out[N - 1]);
   }
 }
 
@@ -57,15 +53,13 @@ void RowsOf(const KeyedRows& c) {
 void WideRows(const KeyedRows& c) {
   const __m128i key = _mm_set1_epi16(short(c.key)), none = _mm_setzero_si128();
   const int last = c.width - kLanes;
-  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
-  const uint16_t* from = c.from;
-  uint16_t* to = c.to;
-  for (int r = 0, rows = c.height; r < rows; ++r, from += from_pitch, to += to_pitch) {
-    const __m128i tail = Keyed(Load8(from + last), Load8(to + last), key, none);
+  RowPair row(c);
+  for (int r = 0, rows = c.height; r < rows; ++r, row.Next()) {
+    const __m128i tail = Keyed(Load8(row.from + last), Load8(row.to + last), key, none);
     for (int i = 0; i < last; i += kLanes) {
-      Store8(to + i, Keyed(Load8(from + i), Load8(to + i), key, none));
+      Store8(row.to + i, Keyed(Load8(row.from + i), Load8(row.to + i), key, none));
     }
-    Store8(to + last, tail);
+    Store8(row.to + last, tail);
   }
 }
 
