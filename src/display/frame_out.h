@@ -62,6 +62,7 @@ struct FrameOut {
   std::array<SoundCue, kCueSlots> SoundCues{};
 
   std::vector<TextPut> TextsPut;
+  std::vector<std::string> SpareTexts;  // buffers of cleared records, for PutText to reuse
   std::vector<SoundPlayed> SoundsPlayed;
 };
 

@@ -61,7 +61,9 @@ void DrawObject(const World& g, const Assets& assets, Canvas& target, int s, dou
   const Surface* bitmap = BitmapOf(assets, o.BitmapGroup[s], o.BitmapIndex[s]);
   if (bitmap == nullptr) return;
   const OpaqueRuns* runs = &assets.BitmapRuns[o.BitmapGroup[s]][o.BitmapIndex[s]];
-  const int left = RoundHalfEven(o.PosX[s] - o.HalfWidth[s] + shake);
+  // Unshaken, the sum is a whole number already (most frames: rounding it is a library call).
+  const int left =
+      shake == 0.0 ? o.PosX[s] - o.HalfWidth[s] : RoundHalfEven(o.PosX[s] - o.HalfWidth[s] + shake);
   const int top = o.PosY[s] - o.HalfHeight[s];
   const int w = o.Width[s];
   const int h = o.Height[s];

@@ -62,16 +62,26 @@ int GlyphFor(int kind, unsigned char ch) {
 }
 
 void PutText(FrameOut& out, int x, int y, int kind, int brightness, std::string_view text) {
-  out.TextsPut.push_back({x, y, kind, brightness, std::string(text)});
+  // The record reuses a buffer of an earlier frame's: a busy frame puts a hundred texts.
+  std::string record;
+  if (!out.SpareTexts.empty()) {
+    record = std::move(out.SpareTexts.back());
+    out.SpareTexts.pop_back();
+  }
+  record.assign(text);
+  out.TextsPut.push_back({x, y, kind, brightness, std::move(record)});
   TextLayer& t = out.Text;
-  const int advance = FontKindOf(kind).advance;
+  const FontKindInfo font = FontKindOf(kind);
+  const CharMap* map = font.glyph_size == 0 ? nullptr
+                       : font.large_map     ? &LargeCharMap()
+                                            : &SmallCharMap();
   for (size_t i = 0; i < text.size(); ++i) {
     // At capacity every further character lands in the last cell.
     if (t.TextCount < kTextCells) ++t.TextCount;
     const int c = t.TextCount;
     const int k = static_cast<int>(i) + 1;
-    t.CellGlyph[c] = static_cast<int16_t>(GlyphFor(kind, static_cast<unsigned char>(text[i])));
-    t.CellX[c] = static_cast<int16_t>(x + k * advance);
+    t.CellGlyph[c] = map == nullptr ? 0 : (*map)[static_cast<unsigned char>(text[i])];
+    t.CellX[c] = static_cast<int16_t>(x + k * font.advance);
     t.CellY[c] = static_cast<int16_t>(y);
     t.CellKind[c] = static_cast<int16_t>(kind);
     t.CellBright[c] = static_cast<int16_t>(brightness);
@@ -81,6 +91,7 @@ void PutText(FrameOut& out, int x, int y, int kind, int brightness, std::string_
 void ClearTextLayer(FrameOut& out) {
   out.Text.TextCount = 0;
   out.Text.CellGlyph.fill(-1);
+  for (TextPut& put : out.TextsPut) out.SpareTexts.push_back(std::move(put.text));
   out.TextsPut.clear();
 }
 

@@ -104,6 +104,23 @@ TEST(ClearTextLayer, EmptiesCellsCountAndRecord) {
   for (int c = 1; c <= kTextCells; ++c) ASSERT_EQ(out.Text.CellGlyph[c], -1) << "cell " << c;
 }
 
+// The next frame's records reuse the cleared ones' buffers: each holds its own text only.
+TEST(ClearTextLayer, NextFrameRecordsHoldOnlyTheirOwnTexts) {
+  auto frame_out = std::make_unique<FrameOut>();
+  FrameOut& out = *frame_out;
+  PutText(out, 0, 0, 1, 0, "EIN RECHT LANGER TEXT VON FRUEHER");
+  PutText(out, 0, 9, 1, 0, "KURZ");
+  ClearTextLayer(out);
+  PutText(out, 3, 4, 7, 0, "AB");
+  PutText(out, 5, 6, 7, 0, "");
+  PutText(out, 7, 8, 7, 0, "DRITTER TEXT OHNE VORGAENGER");
+  ASSERT_EQ(out.TextsPut.size(), 3u);
+  EXPECT_EQ(out.TextsPut[0].text, "AB");
+  EXPECT_EQ(out.TextsPut[1].text, "");
+  EXPECT_EQ(out.TextsPut[2].text, "DRITTER TEXT OHNE VORGAENGER");
+  EXPECT_EQ(out.Text.TextCount, 30);
+}
+
 // Fonts whose glyph pixels carry their glyph number; an 800 x 600 black screen.
 class TextPassTest : public ::testing::Test {
  protected:
