@@ -24,12 +24,6 @@ bool PlaceOnGrid(const World& g, TileGrid& grid) {
   return true;
 }
 
-Rect TileCell(const World& g, const FrameOut& out, int n) {
-  const int light = out.TileLight[n], kind = g.FloorTiles[n].Kind;
-  return {light * kTileSize, kind * kTileSize, light * kTileSize + kTileSize,
-          kind * kTileSize + kTileSize};
-}
-
 template <class Canvas>
 void PaintTile(const World& g, const FrameOut& out, const Assets& assets, Canvas& canvas, int n) {
   const FloorTile& tile = g.FloorTiles[n];

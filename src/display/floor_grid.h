@@ -29,7 +29,11 @@ int TilesDrawn(const World& g);
 bool PlaceOnGrid(const World& g, TileGrid& grid);
 
 // Tile n's cell of the tile picture at its light level.
-Rect TileCell(const World& g, const FrameOut& out, int n);
+inline Rect TileCell(const World& g, const FrameOut& out, int n) {
+  const int light = out.TileLight[n], kind = g.FloorTiles[n].Kind;
+  return {light * kTileSize, kind * kTileSize, light * kTileSize + kTileSize,
+          kind * kTileSize + kTileSize};
+}
 
 // Copies tile n's cell of the tile picture, at its light level, to its place: onto a surface,
 // or through a canvas (DirectCanvas, DrawList).

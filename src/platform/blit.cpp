@@ -48,17 +48,6 @@ void CopyFitting(CopyPath path, Surface& dst, int x, int y, const Surface& src,
 
 }  // namespace
 
-// A non-empty source rectangle wholly in `src`, landing wholly on the destination.
-Rect CopyReach(int dst_width, int dst_height, int x, int y, const Surface& src, const Rect& r) {
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  const Rect reach{x, y, x + w, y + h};
-  if (w > 0 && h > 0 && Inside(r, src.width(), src.height()) &&
-      Inside(reach, dst_width, dst_height)) {
-    return reach;
-  }
-  return {};
-}
-
 CopyPath BestCopyPath(bool have_runs, int width) {
   const Processor& cpu = ThisProcessor();
   if (have_runs && width >= cpu.runs_from) return CopyPath::kRuns;

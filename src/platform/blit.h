@@ -29,8 +29,17 @@ CopyPath BestCopyPath(bool have_runs, int width = 0);
 bool FastCopy(Surface& dst, int x, int y, const Surface& src, const Rect& src_rect,
               const OpaqueRuns* runs = nullptr);
 // Where a copy would land: its rectangle on `dst`, or an empty one where FastCopy refuses it.
-Rect CopyReach(int dst_width, int dst_height, int x, int y, const Surface& src,
-               const Rect& src_rect);
+// Inline: the floor and the recorded draws ask it for every copy of a frame.
+inline Rect CopyReach(int dst_width, int dst_height, int x, int y, const Surface& src,
+                      const Rect& src_rect) {
+  const int w = src_rect.right - src_rect.left, h = src_rect.bottom - src_rect.top;
+  if (w > 0 && h > 0 && src_rect.left >= 0 && src_rect.top >= 0 && src_rect.right <= src.width() &&
+      src_rect.bottom <= src.height() && x >= 0 && y >= 0 && x + w <= dst_width &&
+      y + h <= dst_height) {
+    return {x, y, x + w, y + h};
+  }
+  return {};
+}
 // Copies of w x h cells of `src` side by side on one line: the k-th cell, whose top-left corner
 // in `src` is corners[k], goes to (x + k * step, y). The very pixels FastCopy gives for each, in
 // order (a corner outside `src` is a copy refused). Cells up to eight pixels wide and at least
