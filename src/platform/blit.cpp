@@ -121,6 +121,7 @@ void FastCopyRow(Surface& dst, int x, int y, int step, const Surface& src, const
                    dst.pixels().data() + dst.pixels().size()};
   constexpr int kJobs = 64;
   KeyedJob jobs[kJobs];
+  auto* const side_by_side = ThisProcessor().avx2 ? CopyNarrowSideBySideAvx2 : CopyNarrowSideBySide;
   int pending = 0;
   uint16_t* const line = dst.row(y);
   for (int k = 0; k < count; ++k) {
@@ -141,11 +142,11 @@ void FastCopyRow(Surface& dst, int x, int y, int step, const Surface& src, const
     }
     jobs[pending++] = {from, line + to_x};
     if (pending == kJobs) {
-      CopyNarrowSideBySide(shared, jobs, pending);
+      side_by_side(shared, jobs, pending);
       pending = 0;
     }
   }
-  if (pending > 0) CopyNarrowSideBySide(shared, jobs, pending);
+  if (pending > 0) side_by_side(shared, jobs, pending);
 }
 
 bool AdditiveDrawBy(VectorWidth vectors, Surface& dst, const Rect& dst_rect, const Surface& src,

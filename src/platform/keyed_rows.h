@@ -76,6 +76,9 @@ struct KeyedJob {
   uint16_t* to;
 };
 void CopyNarrowSideBySide(const KeyedRows& c, const KeyedJob* jobs, int count);
+// The same in 256-bit vectors: two copies eight pixels apart (a text's glyphs) share one
+// vector a row, one read and one write of the destination for both. Needs CpuHasAvx2().
+void CopyNarrowSideBySideAvx2(const KeyedRows& c, const KeyedJob* jobs, int count);
 
 bool CpuHasAvx2();
 // Needs CpuHasAvx2(); elsewhere than x86-64 the plain copy under the same name.

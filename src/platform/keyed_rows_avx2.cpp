@@ -101,6 +101,38 @@ MX_AVX2 void SixteenAndEightRows(const KeyedRows& c) {
 
 }  // namespace
 
+MX_AVX2 void CopyNarrowSideBySideAvx2(const KeyedRows& c, const KeyedJob* jobs, int count) {
+  const __m128i key8 = _mm_set1_epi16(short(c.key));
+  const __m128i keep8 = LanesPast8(c.width);
+  const __m256i key = _mm256_set1_epi16(short(c.key));
+  const __m256i keep = _mm256_broadcastsi128_si256(keep8);
+  const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
+  int j = 0;
+  while (j < count) {
+    const uint16_t* from = jobs[j].from;
+    uint16_t* to = jobs[j].to;
+    if (j + 1 < count && jobs[j + 1].to == to + 8) {
+      // Both copies' eight pixels, the second's in the upper half.
+      const uint16_t* next = jobs[j + 1].from;
+      for (int r = 0; r < c.height; ++r, from += from_pitch, next += from_pitch, to += to_pitch) {
+        __m256i p = _mm256_inserti128_si256(_mm256_castsi128_si256(Load8(from)), Load8(next), 1);
+        MX_IN_REGISTER(p);
+        const __m256i hole = _mm256_or_si256(_mm256_cmpeq_epi16(p, key), keep);
+        Store16(to, _mm256_blendv_epi8(p, Load16(to), hole));
+      }
+      j += 2;
+      continue;
+    }
+    for (int r = 0; r < c.height; ++r, from += from_pitch, to += to_pitch) {
+      __m128i p = Load8(from);
+      MX_IN_REGISTER(p);
+      const __m128i hole = _mm_or_si128(_mm_cmpeq_epi16(p, key8), keep8);
+      Store8(to, _mm_blendv_epi8(p, Load8(to), hole));
+    }
+    ++j;
+  }
+}
+
 MX_AVX2 void CopyKeyedAvx2(const KeyedRows& c) {
   if (c.width <= 8) return EightRows(c);
   if (c.width <= kLanes) return SixteenRows(c);
@@ -117,6 +149,10 @@ bool CpuHasAvx2() {
 
 void CopyKeyedAvx2(const KeyedRows& c) {
   CopyKeyedPlain(c, 0);
+}
+
+void CopyNarrowSideBySideAvx2(const KeyedRows& c, const KeyedJob* jobs, int count) {
+  CopyNarrowSideBySide(c, jobs, count);
 }
 
 #endif

@@ -202,7 +202,8 @@ TEST(FastPasses, CellsSideBySideWriteWhatEachPlainCopyWrites) {
   std::uniform_int_distribution<int> pick(0, 1 << 20);
   for (int round = 0; round < 600; ++round) {
     const int w = 1 + pick(random) % 10, h = 1 + pick(random) % 9;
-    const int step = 5 + pick(random) % 8, count = 1 + pick(random) % 70;
+    // Every third round a text's own step, where two glyphs share a vector.
+    const int step = round % 3 == 0 ? 8 : 5 + pick(random) % 8, count = 1 + pick(random) % 70;
     const uint16_t key = round % 2 == 0 ? kBlack565 : kMagenta565;
     const Surface src = BlobPicture(10 * w, 4 * h, key, random);
     const OpaqueRuns runs = FindOpaqueRuns(src);
