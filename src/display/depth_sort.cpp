@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -45,19 +44,21 @@ struct Tournament {
   int Winner() const { return node[1] & ((1 << kPlaceBits) - 1); }
 };
 
-// Few depths at a time (the game draws at a handful): a set of places per depth, as bits. The
-// smallest depth left is the first class with places left, and its first place is the first
-// smallest the scan would find. Refuses (false) past kMaxClasses depths.
+// Few depths at a time (the game draws at a handful). While the smallest depth left is placed,
+// each step's first smallest is the next place of that depth as the places stand when its turn
+// begins: a place of that depth further right is never the one an earlier step empties (that
+// one lies left of it). So the k-th step exchanges the k-th such place with its own, and each
+// depth costs one scan of what is left. Refuses (false) past kMaxClasses depths.
 constexpr int kMaxClasses = 32;
-constexpr int kWords = kMaxSorted / 64 + 1;  // bits for places 0..kMaxSorted
 
 bool SortByClasses(int16_t* slot, int16_t* key, int count) {
   std::array<int16_t, kMaxClasses> depth;
   int classes = 0;
   std::array<uint8_t, kMaxSorted + 1> cls;
   for (int i = 1; i <= count; ++i) {
-    int c = 0;
-    while (c < classes && depth[c] != key[i]) ++c;
+    // Every class compared, none left early: the depths come in no order a jump could guess.
+    int c = classes;
+    for (int d = 0; d < classes; ++d) c = depth[d] == key[i] ? d : c;
     if (c == classes) {
       if (classes == kMaxClasses) return false;
       depth[classes++] = key[i];
@@ -70,32 +71,23 @@ bool SortByClasses(int16_t* slot, int16_t* key, int count) {
   std::sort(order.begin(), order.begin() + classes,
             [&](uint8_t a, uint8_t b) { return depth[a] < depth[b]; });
   for (int r = 0; r < classes; ++r) rank[order[r]] = uint8_t(r);
-  std::array<std::array<uint64_t, kWords>, kMaxClasses> places;
-  std::array<int, kMaxClasses> left{};
-  for (int c = 0; c < classes; ++c) places[c].fill(0);
-  for (int i = 1; i <= count; ++i) {
-    const int c = rank[cls[i]];
-    cls[i] = uint8_t(c);
-    places[c][i >> 6] |= uint64_t(1) << (i & 63);
-    ++left[c];
-  }
-  int current = 0;
-  for (int j = 1; j <= count; ++j) {
-    while (left[current] == 0) ++current;
-    // Places before j are settled and their bits already cleared.
-    int w = j >> 6;
-    while (places[current][w] == 0) ++w;
-    const int m = w * 64 + std::countr_zero(places[current][w]);
-    places[current][m >> 6] &= ~(uint64_t(1) << (m & 63));
-    --left[current];
-    if (m != j) {
-      const int moved = cls[j];  // the class of what stood at j goes to m
-      places[moved][j >> 6] &= ~(uint64_t(1) << (j & 63));
-      places[moved][m >> 6] |= uint64_t(1) << (m & 63);
-      cls[m] = uint8_t(moved);
+  for (int i = 1; i <= count; ++i) cls[i] = rank[cls[i]];
+  std::array<int16_t, kMaxSorted + 1> places;
+  int start = 1;
+  // The last depth's places are all that is left, each where it belongs.
+  for (int c = 0; c + 1 < classes; ++c) {
+    int n = 0;
+    for (int i = start; i <= count; ++i) {
+      places[n] = int16_t(i);
+      n += cls[i] == c ? 1 : 0;
+    }
+    for (int k = 0; k < n; ++k) {
+      const int j = start + k, m = places[k];
       std::swap(slot[j], slot[m]);
       std::swap(key[j], key[m]);
+      std::swap(cls[j], cls[m]);
     }
+    start += n;
   }
   return true;
 }
