@@ -135,6 +135,63 @@ void BM_OurPassesPicture(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OurPassesPicture)->Unit(benchmark::kMicrosecond);
+// The same copies with each line of equal cells side by side (a text's glyphs) handed to one
+// FastCopyRow call, as the text pass hands them: runs of copies of one picture's cells of one
+// size at one height, each the last one's step further right.
+struct CellLine {
+  size_t first;
+  int count, step;
+  std::vector<Corner> corners;
+};
+
+std::vector<CellLine> LinesOf(const std::vector<Copy>& copies) {
+  std::vector<CellLine> lines;
+  for (size_t k = 0; k < copies.size(); ++k) {
+    const Copy& c = copies[k];
+    const int w = c.src.right - c.src.left, h = c.src.bottom - c.src.top;
+    if (!lines.empty()) {
+      CellLine& line = lines.back();
+      const Copy& first = copies[line.first];
+      const Copy& last = copies[line.first + size_t(line.count) - 1];
+      const bool same_cells = first.picture == c.picture && first.y == c.y && w <= 8 &&
+                              first.src.right - first.src.left == w &&
+                              first.src.bottom - first.src.top == h;
+      const int step = c.x - last.x;
+      if (same_cells && step >= 8 && (line.count == 1 || step == line.step)) {
+        line.step = step;
+        line.corners.push_back({c.src.left, c.src.top});
+        ++line.count;
+        continue;
+      }
+    }
+    lines.push_back({k, 1, 0, {{c.src.left, c.src.top}}});
+  }
+  return lines;
+}
+
+void BM_OurCopiesCellsTogether(benchmark::State& state) {
+  if (!bench::Ready(state)) return;
+  const std::vector<Copy>& copies = CopiesOf(true);
+  const std::vector<CellLine> lines = LinesOf(copies);
+  Surface back(800, 600);
+  for (auto _ : state) {
+    back.Fill(kBlack565);
+    for (const CellLine& line : lines) {
+      const Copy& c = copies[line.first];
+      if (line.count == 1) {
+        FastCopy(back, c.x, c.y, *c.picture, c.src, c.runs);
+        continue;
+      }
+      FastCopyRow(back, c.x, c.y, line.step, *c.picture, line.corners.data(), line.count,
+                  c.src.right - c.src.left, c.src.bottom - c.src.top, c.runs);
+    }
+    benchmark::DoNotOptimize(back.pixels().data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t(copies.size()));
+  state.counters["calls"] = double(lines.size());
+}
+BENCHMARK(BM_OurCopiesCellsTogether)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, per_pixel, true, false, CopyPath::kPerPixel)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OurCopies, runs, true, false, CopyPath::kRuns)->Unit(benchmark::kMicrosecond);
