@@ -48,13 +48,6 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
     return nullptr;
   }
   audio->started_ = true;
-  // Made beside the window's first ticks rather than at the first cue or before the first
-  // frame; a cue played before they are done waits for them.
-#if defined(__EMSCRIPTEN__)
-  SoundWaves();  // the browser build has no threads
-#else
-  audio->synthesis_ = std::thread([] { SoundWaves(); });
-#endif
   SDL_AudioSpec want{};
   want.freq = 44100;
   want.format = AUDIO_S16SYS;
@@ -66,8 +59,20 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
   audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (audio->device_ == 0) {
     error = SDL_GetError();
+    // SDL still looks for devices in a thread of its own, for a tenth of a second where there
+    // are none; quitting the subsystem now would wait for it before the first tick. SDL_Quit
+    // at the end of the session ends it.
+    audio->started_ = false;
     return nullptr;
   }
+  // Made beside the window's first ticks rather than at the first cue or before the first
+  // frame; a cue played before they are done waits for them. Only once there is a device: a
+  // game without sound would otherwise wait for waves it never plays before its first tick.
+#if defined(__EMSCRIPTEN__)
+  SoundWaves();  // the browser build has no threads
+#else
+  audio->synthesis_ = std::thread([] { SoundWaves(); });
+#endif
   audio->mixer_ = std::make_unique<AudioMixer>(have.freq);
   SDL_PauseAudioDevice(audio->device_, 0);
   return audio;
