@@ -156,24 +156,39 @@ void PaintFloorOnBlack(const World& g, const FrameOut& out, const Assets& assets
     }
     from[c] = picture.row(cell.top) + cell.left;
   }
-  const int width = target.width();
-  for (int y = 0; y < target.height(); ++y) {
-    uint16_t* row = target.row(y);
-    const int cy = y >= TileGrid::Top(0) ? (y - TileGrid::Top(0)) / kTileSize : -1;
-    int done = 0;  // the row is written up to here
-    if (cy >= 0 && cy < TileGrid::kRows) {
-      const std::ptrdiff_t in_cell = std::ptrdiff_t(y - TileGrid::Top(cy)) * picture.width();
-      for (int cx = 0; cx < TileGrid::kColumns; ++cx) {
-        const uint16_t* cell = from[size_t(cy) * TileGrid::kColumns + cx];
-        if (cell == nullptr) continue;
-        const int left = TileGrid::Left(cx);
-        if (left > done) std::fill(row + done, row + left, kBlack565);
-        std::memcpy(row + left, cell + in_cell, kTileSize * sizeof(uint16_t));
-        done = left + kTileSize;
+  // Band by band of cells: each cell's rows one after another (its source read once a row,
+  // its place worked out once), then the black left between and around them.
+  const int width = target.width(), height = target.height();
+  const std::ptrdiff_t from_pitch = picture.width(), to_pitch = width;
+  int y = 0;
+  for (int cy = 0; cy < TileGrid::kRows && TileGrid::Top(cy) < height; ++cy) {
+    const int top = TileGrid::Top(cy), bottom = std::min(top + kTileSize, height);
+    for (; y < top; ++y) std::fill(target.row(y), target.row(y) + width, kBlack565);
+    struct Gap {
+      int left, right;
+    };
+    std::array<Gap, TileGrid::kColumns + 1> gaps;
+    int gap_count = 0, done = 0;  // the band is written up to `done` across
+    for (int cx = 0; cx < TileGrid::kColumns; ++cx) {
+      const uint16_t* cell = from[size_t(cy) * TileGrid::kColumns + cx];
+      if (cell == nullptr) continue;
+      const int left = TileGrid::Left(cx);
+      if (left > done) gaps[size_t(gap_count++)] = {done, left};
+      // A cell is on the grid only when wholly on the screen: all its rows are in the band.
+      uint16_t* to = target.row(top) + left;
+      for (int r = 0; r < kTileSize; ++r, cell += from_pitch, to += to_pitch) {
+        std::memcpy(to, cell, kTileSize * sizeof(uint16_t));
       }
+      done = left + kTileSize;
     }
-    std::fill(row + done, row + width, kBlack565);
+    if (done < width) gaps[size_t(gap_count++)] = {done, width};
+    for (; y < bottom; ++y) {
+      uint16_t* row = target.row(y);
+      for (int k = 0; k < gap_count; ++k)
+        std::fill(row + gaps[k].left, row + gaps[k].right, kBlack565);
+    }
   }
+  for (; y < height; ++y) std::fill(target.row(y), target.row(y) + width, kBlack565);
 }
 
 void RecordFloor(const World& g, const FrameOut& out, const Assets& assets, DrawList& draws) {
