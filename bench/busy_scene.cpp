@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "display/floor.h"
 #include "display/object_step.h"
@@ -35,7 +36,8 @@ void PutTexts(World& g, FrameOut& out, int glyphs) {
   constexpr int kKinds[] = {kSmallGreen, kSmallDarkGreen, kSmallWhite};
   const std::string line = "PUNKTE 12345 SPIEL";
   for (int n = 0, put = 0; put < glyphs; ++n) {
-    const std::string text = line.substr(0, std::min<size_t>(line.size(), glyphs - put));
+    const std::string_view text =
+        std::string_view(line).substr(0, std::min<size_t>(line.size(), glyphs - put));
     PutText(out, g.Random.Between(0, 640), g.Random.Between(0, 590), kKinds[n % 3], 0, text);
     put += int(text.size());
   }

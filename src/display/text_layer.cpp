@@ -1,5 +1,6 @@
 #include "display/text_layer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "display/char_maps.h"
@@ -75,11 +76,12 @@ void PutText(FrameOut& out, int x, int y, int kind, int brightness, std::string_
   const CharMap* map = font.glyph_size == 0 ? nullptr
                        : font.large_map     ? &LargeCharMap()
                                             : &SmallCharMap();
-  for (size_t i = 0; i < text.size(); ++i) {
-    // At capacity every further character lands in the last cell.
-    if (t.TextCount < kTextCells) ++t.TextCount;
-    const int c = t.TextCount;
-    const int k = static_cast<int>(i) + 1;
+  // At capacity every further character lands in the last cell.
+  const int first = t.TextCount + 1, count = static_cast<int>(text.size());
+  t.TextCount = std::min(t.TextCount + count, kTextCells);
+  for (int i = 0; i < count; ++i) {
+    const int c = std::min(first + i, kTextCells);
+    const int k = i + 1;
     t.CellGlyph[c] = map == nullptr ? 0 : (*map)[static_cast<unsigned char>(text[i])];
     t.CellX[c] = static_cast<int16_t>(x + k * font.advance);
     t.CellY[c] = static_cast<int16_t>(y);
