@@ -34,10 +34,9 @@ void PlaceObjects(World& g, FrameOut& out, int count) {
 
 void PutTexts(World& g, FrameOut& out, int glyphs) {
   constexpr int kKinds[] = {kSmallGreen, kSmallDarkGreen, kSmallWhite};
-  const std::string line = "PUNKTE 12345 SPIEL";
+  constexpr std::string_view line = "PUNKTE 12345 SPIEL";
   for (int n = 0, put = 0; put < glyphs; ++n) {
-    const std::string_view text =
-        std::string_view(line).substr(0, std::min<size_t>(line.size(), glyphs - put));
+    const std::string_view text = line.substr(0, std::min<size_t>(line.size(), glyphs - put));
     PutText(out, g.Random.Between(0, 640), g.Random.Between(0, 590), kKinds[n % 3], 0, text);
     put += int(text.size());
   }

@@ -56,10 +56,19 @@ FontKindInfo FontKindOf(int kind) {
   }
 }
 
+namespace {
+
+// The map a font kind's characters go through; none for a kind that is never drawn.
+const CharMap* CharMapOf(const FontKindInfo& font) {
+  if (font.glyph_size == 0) return nullptr;
+  return font.large_map ? &LargeCharMap() : &SmallCharMap();
+}
+
+}  // namespace
+
 int GlyphFor(int kind, unsigned char ch) {
-  const FontKindInfo font = FontKindOf(kind);
-  if (font.glyph_size == 0) return 0;
-  return font.large_map ? LargeCharMap()[ch] : SmallCharMap()[ch];
+  const CharMap* map = CharMapOf(FontKindOf(kind));
+  return map == nullptr ? 0 : (*map)[ch];
 }
 
 void PutText(FrameOut& out, int x, int y, int kind, int brightness, std::string_view text) {
@@ -73,9 +82,7 @@ void PutText(FrameOut& out, int x, int y, int kind, int brightness, std::string_
   out.TextsPut.push_back({x, y, kind, brightness, std::move(record)});
   TextLayer& t = out.Text;
   const FontKindInfo font = FontKindOf(kind);
-  const CharMap* map = font.glyph_size == 0 ? nullptr
-                       : font.large_map     ? &LargeCharMap()
-                                            : &SmallCharMap();
+  const CharMap* map = CharMapOf(font);
   // At capacity every further character lands in the last cell.
   const int first = t.TextCount + 1, count = static_cast<int>(text.size());
   t.TextCount = std::min(t.TextCount + count, kTextCells);

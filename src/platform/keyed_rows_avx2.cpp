@@ -25,6 +25,12 @@ MX_AVX2 __m256i Keyed(__m256i p, __m256i d, __m256i key) {
   return _mm256_blendv_epi8(p, d, _mm256_cmpeq_epi16(p, key));
 }
 
+// The same in 128 bits, the lanes set in `keep` left as they are too.
+MX_AVX2 __m128i Keyed8(__m128i p, __m128i d, __m128i key, __m128i keep) {
+  MX_IN_REGISTER(p);
+  return _mm_blendv_epi8(p, d, _mm_or_si128(_mm_cmpeq_epi16(p, key), keep));
+}
+
 // Rows of at most eight pixels: one 128-bit select a row whose lanes past the width keep what
 // lies there, reaching a few pixels past the row inside the pictures.
 MX_AVX2 void EightRows(const KeyedRows& c) {
@@ -33,11 +39,7 @@ MX_AVX2 void EightRows(const KeyedRows& c) {
   const int rows = RowsWithRoom(c, 8);
   RowPair row(c);
   for (int r = 0; r < rows; ++r, row.Next()) {
-    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.from));
-    MX_IN_REGISTER(p);
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.to));
-    const __m128i hole = _mm_or_si128(_mm_cmpeq_epi16(p, key), keep);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row.to), _mm_blendv_epi8(p, d, hole));
+    Store8(row.to, Keyed8(Load8(row.from), Load8(row.to), key, keep));
   }
   CopyKeyedPlain(c, rows);
 }
@@ -124,10 +126,7 @@ MX_AVX2 void CopyNarrowSideBySideAvx2(const KeyedRows& c, const KeyedJob* jobs, 
       continue;
     }
     for (int r = 0; r < c.height; ++r, from += from_pitch, to += to_pitch) {
-      __m128i p = Load8(from);
-      MX_IN_REGISTER(p);
-      const __m128i hole = _mm_or_si128(_mm_cmpeq_epi16(p, key8), keep8);
-      Store8(to, _mm_blendv_epi8(p, Load8(to), hole));
+      Store8(to, Keyed8(Load8(from), Load8(to), key8, keep8));
     }
     ++j;
   }
