@@ -202,6 +202,43 @@ BENCHMARK_CAPTURE(OurCopies, masked_rows, true, false, CopyPath::kMaskedRows)
 BENCHMARK_CAPTURE(OurCopies, scattered, false, true, CopyPath::kPerPixel)
     ->Unit(benchmark::kMicrosecond);
 
+// The frame's glyphs alone, one copy a call: at their places, and into one line of sixteen that
+// stays in the first-level cache (what a lone glyph costs the processor, the memory left out),
+// beside the same line of glyphs handed to FastCopyRow sixteen at a time.
+enum class GlyphsInto { kTheirPlaces, kOneLine, kOneLineACall };
+void LoneGlyphs(benchmark::State& state, GlyphsInto into) {
+  if (!bench::Ready(state)) return;
+  std::vector<Copy> glyphs;
+  for (const Copy& c : CopiesOf(true)) {
+    if (c.src.right - c.src.left <= 8) glyphs.push_back(c);
+  }
+  std::vector<Corner> corners;
+  for (const Copy& c : glyphs) corners.push_back({c.src.left, c.src.top});
+  constexpr int kLine = 16, kStep = 8;
+  Surface back(800, 600);
+  for (auto _ : state) {
+    for (size_t k = 0; k < glyphs.size(); ++k) {
+      const Copy& c = glyphs[k];
+      if (into == GlyphsInto::kTheirPlaces) {
+        FastCopy(back, c.x, c.y, *c.picture, c.src, c.runs);
+      } else if (into == GlyphsInto::kOneLine) {
+        FastCopy(back, 100 + int(k % kLine) * kStep, 100, *c.picture, c.src, c.runs);
+      } else if (k % kLine == 0 && k + kLine <= glyphs.size()) {
+        FastCopyRow(back, 100, 100, kStep, *c.picture, corners.data() + k, kLine,
+                    c.src.right - c.src.left, c.src.bottom - c.src.top, c.runs);
+      }
+    }
+    benchmark::DoNotOptimize(back.pixels().data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t(glyphs.size()));
+}
+BENCHMARK_CAPTURE(LoneGlyphs, their_places, GlyphsInto::kTheirPlaces)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LoneGlyphs, one_line, GlyphsInto::kOneLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LoneGlyphs, one_line_a_call, GlyphsInto::kOneLineACall)
+    ->Unit(benchmark::kMicrosecond);
+
 // A picture as an SDL surface with its transparent colour as the colour key.
 SDL_Surface* ToSdl(const Surface& s, bool rle) {
   SDL_Surface* out =

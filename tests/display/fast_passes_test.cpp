@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,11 +54,22 @@ Surface BlobPicture(int w, int h, uint16_t key, std::mt19937& random) {
   return s;
 }
 
+// Every path by name, and the copy as the game chooses it (no path). A path this processor lacks
+// falls back to the per-pixel one.
+const std::optional<CopyPath> kEveryPath[] = {
+    CopyPath::kPerPixel, CopyPath::kRuns, CopyPath::kAvx2Rows, CopyPath::kMaskedRows, std::nullopt};
+
+std::string PathName(std::optional<CopyPath> path) {
+  return path ? "path " + std::to_string(int(*path)) : "as chosen";
+}
+
+bool CopyBy(std::optional<CopyPath> path, Surface& dst, int x, int y, const Surface& src,
+            const Rect& r, const OpaqueRuns& runs) {
+  return path ? FastCopyBy(*path, dst, x, y, src, r, &runs) : FastCopy(dst, x, y, src, r, &runs);
+}
+
 TEST(FastPasses, EveryCopyPathWritesWhatThePlainCopyWrites) {
   std::mt19937 random(99);
-  // A path this processor lacks falls back to the per-pixel one.
-  const CopyPath paths[] = {CopyPath::kPerPixel, CopyPath::kRuns, CopyPath::kAvx2Rows,
-                            CopyPath::kMaskedRows};
   for (uint16_t key : {kBlack565, kMagenta565}) {
     for (int w : {1, 7, 31, 32, 33, 70, 800}) {
       const Surface src = BlobPicture(w, 40, key, random);
@@ -72,12 +85,12 @@ TEST(FastPasses, EveryCopyPathWritesWhatThePlainCopyWrites) {
         expected.Fill(0x4321);
         const bool accepted = PlainAccepts(expected, x, y, src, r);
         if (accepted) PlainCopy(expected, x, y, src, r);
-        for (CopyPath path : paths) {
+        for (std::optional<CopyPath> path : kEveryPath) {
           Surface got(840, 60);
           got.Fill(0x4321);
-          ASSERT_EQ(FastCopyBy(path, got, x, y, src, r, &runs), accepted);
+          ASSERT_EQ(CopyBy(path, got, x, y, src, r, runs), accepted);
           ASSERT_EQ(got.pixels(), expected.pixels())
-              << "path " << int(path) << " width " << w << " at " << x << "," << y;
+              << PathName(path) << " width " << w << " at " << x << "," << y;
         }
       }
     }
@@ -170,8 +183,6 @@ NarrowCase PlaceNarrow(const NarrowPlace& p, int w, int h, int margin) {
 
 TEST(FastPasses, EveryCopyPathMatchesThePlainCopyAtEachNarrowWidth) {
   std::mt19937 random(123);
-  const CopyPath paths[] = {CopyPath::kPerPixel, CopyPath::kRuns, CopyPath::kAvx2Rows,
-                            CopyPath::kMaskedRows};
   for (int w = 1; w <= 40; ++w) {
     for (int h : {1, 2, 7}) {
       const uint16_t key = w % 2 == 0 ? kBlack565 : kMagenta565;
@@ -183,11 +194,11 @@ TEST(FastPasses, EveryCopyPathMatchesThePlainCopyAtEachNarrowWidth) {
         for (uint16_t& p : expected.pixels()) p = uint16_t(random());
         const Surface before = expected;
         PlainCopy(expected, c.x, c.y, src, c.source);
-        for (CopyPath path : paths) {
+        for (std::optional<CopyPath> path : kEveryPath) {
           Surface got = before;
-          ASSERT_TRUE(FastCopyBy(path, got, c.x, c.y, src, c.source, &runs));
+          ASSERT_TRUE(CopyBy(path, got, c.x, c.y, src, c.source, runs));
           ASSERT_EQ(got.pixels(), expected.pixels())
-              << "path " << int(path) << ", " << w << " x " << h << ", " << place.name;
+              << PathName(path) << ", " << w << " x " << h << ", " << place.name;
         }
       }
     }
