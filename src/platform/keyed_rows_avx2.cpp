@@ -31,16 +31,21 @@ MX_AVX2 __m128i Keyed8(__m128i p, __m128i d, __m128i key, __m128i keep) {
   return _mm_blendv_epi8(p, d, _mm_or_si128(_mm_cmpeq_epi16(p, key), keep));
 }
 
-// Rows of at most eight pixels: one 128-bit select a row whose lanes past the width keep what
-// lies there, reaching a few pixels past the row inside the pictures.
-MX_AVX2 void EightRows(const KeyedRows& c) {
-  const __m128i key = _mm_set1_epi16(short(c.key));
-  const __m128i keep = LanesPast8(c.width);
-  const int rows = RowsWithRoom(c, 8);
-  RowPair row(c);
-  for (int r = 0; r < rows; ++r, row.Next()) {
-    Store8(row.to, Keyed8(Load8(row.from), Load8(row.to), key, keep));
+// `rows` rows of at most eight pixels, each with room for eight: one 128-bit select a row whose
+// lanes past the width keep what lies there.
+MX_AVX2 void KeyedEightRows(const uint16_t* from, uint16_t* to, std::ptrdiff_t from_pitch,
+                            std::ptrdiff_t to_pitch, int rows, __m128i key, __m128i keep) {
+  for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
+    Store8(to, Keyed8(Load8(from), Load8(to), key, keep));
   }
+}
+
+// Rows of at most eight pixels: eight at a time where there is room (a few pixels past the row,
+// inside the pictures), the last rows of a picture a pixel at a time.
+MX_AVX2 void EightRows(const KeyedRows& c) {
+  const int rows = RowsWithRoom(c, 8);
+  KeyedEightRows(c.from, c.to, c.from_pitch, c.to_pitch, rows, _mm_set1_epi16(short(c.key)),
+                 LanesPast8(c.width));
   CopyKeyedPlain(c, rows);
 }
 
@@ -125,9 +130,7 @@ MX_AVX2 void CopyNarrowSideBySideAvx2(const KeyedRows& c, const KeyedJob* jobs, 
       j += 2;
       continue;
     }
-    for (int r = 0; r < c.height; ++r, from += from_pitch, to += to_pitch) {
-      Store8(to, Keyed8(Load8(from), Load8(to), key8, keep8));
-    }
+    KeyedEightRows(from, to, from_pitch, to_pitch, c.height, key8, keep8);
     ++j;
   }
 }

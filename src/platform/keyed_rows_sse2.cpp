@@ -19,16 +19,21 @@ __m128i Keyed(__m128i p, __m128i d, __m128i key, __m128i keep) {
   return _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, p));
 }
 
-// Rows at most one vector wide: lanes past the width keep what lies there, so each row is a
-// single load, select and store that may reach a few pixels past the row inside the pictures.
-void NarrowRows(const KeyedRows& c) {
-  const __m128i key = _mm_set1_epi16(short(c.key));
-  const __m128i keep = LanesPast8(c.width);
-  const int rows = RowsWithRoom(c, kLanes);
-  RowPair row(c);
-  for (int r = 0; r < rows; ++r, row.Next()) {
-    Store8(row.to, Keyed(Load8(row.from), Load8(row.to), key, keep));
+// `rows` rows at most one vector wide, each with room for a whole vector: lanes past the width
+// keep what lies there, so each row is a single load, select and store.
+void KeyedNarrowRows(const uint16_t* from, uint16_t* to, std::ptrdiff_t from_pitch,
+                     std::ptrdiff_t to_pitch, int rows, __m128i key, __m128i keep) {
+  for (int r = 0; r < rows; ++r, from += from_pitch, to += to_pitch) {
+    Store8(to, Keyed(Load8(from), Load8(to), key, keep));
   }
+}
+
+// Rows at most one vector wide: a vector a row where there is room (a few pixels past the row,
+// inside the pictures), the last rows of a picture a pixel at a time.
+void NarrowRows(const KeyedRows& c) {
+  const int rows = RowsWithRoom(c, kLanes);
+  KeyedNarrowRows(c.from, c.to, c.from_pitch, c.to_pitch, rows, _mm_set1_epi16(short(c.key)),
+                  LanesPast8(c.width));
   CopyKeyedPlain(c, rows);
 }
 
@@ -68,14 +73,12 @@ void WideRows(const KeyedRows& c) {
 void CopyNarrowSideBySide(const KeyedRows& c, const KeyedJob* jobs, int count) {
   const __m128i key = _mm_set1_epi16(short(c.key));
   const __m128i keep = LanesPast8(c.width);
+  // Read once: the stores could be to anything, as far as the compiler knows.
   const std::ptrdiff_t from_pitch = c.from_pitch, to_pitch = c.to_pitch;
+  const int height = c.height;
   // Copy by copy: a copy's rows lie on different lines, so their reads wait side by side.
   for (int j = 0; j < count; ++j) {
-    const uint16_t* from = jobs[j].from;
-    uint16_t* to = jobs[j].to;
-    for (int r = 0; r < c.height; ++r, from += from_pitch, to += to_pitch) {
-      Store8(to, Keyed(Load8(from), Load8(to), key, keep));
-    }
+    KeyedNarrowRows(jobs[j].from, jobs[j].to, from_pitch, to_pitch, height, key, keep);
   }
 }
 
