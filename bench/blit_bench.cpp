@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "busy_scene.h"
-#include "display/assets.h"
-#include "display/renderer.h"
-#include "display/text_layer.h"
+#include "core/assets.h"
+#include "core/text_layer.h"
 #include "platform/blit.h"
 #include "platform/keyed_rows.h"
 #include "platform/masked_copy.h"
+#include "render/renderer.h"
+#include "render/text_pass.h"
 
 namespace mx {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "display/floor.h"
-#include "display/object_step.h"
-#include "display/picture_groups.h"
-#include "display/renderer.h"
-#include "display/text_layer.h"
+#include "core/floor.h"
+#include "core/object_step.h"
+#include "core/picture_groups.h"
+#include "core/text_layer.h"
+#include "render/renderer.h"
 
 namespace mx::bench {
 

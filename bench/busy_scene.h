@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "display/assets.h"
-#include "display/draw_list.h"
-#include "display/frame_out.h"
+#include "core/assets.h"
+#include "core/frame_out.h"
+#include "render/draw_list.h"
 
 namespace mx::bench {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "busy_scene.h"
-#include "display/assets.h"
+#include "core/assets.h"
 #include "platform/blit.h"
 #include "platform/keyed_rows.h"
 #include "platform/masked_copy.h"

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "busy_scene.h"
-#include "display/floor.h"
-#include "display/object_step.h"
-#include "display/renderer.h"
-#include "display/text_layer.h"
+#include "core/floor.h"
+#include "core/object_step.h"
+#include "core/text_layer.h"
+#include "render/renderer.h"
+#include "render/text_pass.h"
 
 namespace mx {
 namespace {

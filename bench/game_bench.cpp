@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "app/computer_player.h"
 #include "app/frame_driver.h"
 #include "app/input_script.h"
+#include "player/computer_player.h"
 
 namespace mx {
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/computer_player.h"
 #include "app/cp1252.h"
-#include "app/lookahead_strategy.h"
 #include "app/played_game.h"
-#include "app/timed_strategy.h"
+#include "player/computer_player.h"
+#include "player/lookahead_strategy.h"
+#include "player/timed_strategy.h"
 #include "rules/board_layouts.h"
 
 namespace mx {

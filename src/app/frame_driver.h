@@ -29,19 +29,17 @@
 
 #include "app/messages.h"
 #include "app/run_settings.h"
-#include "app/score_store.h"
-#include "display/assets.h"
-#include "display/floor_layer.h"
-#include "display/frame_out.h"
-#include "display/kept_frame.h"
-#include "display/object_step.h"
-#include "display/world.h"
+#include "core/assets.h"
+#include "core/frame_out.h"
+#include "core/object_step.h"
+#include "core/world.h"
+#include "files/score_store.h"
 #include "platform/platform.h"
+#include "render/floor_layer.h"
+#include "render/kept_frame.h"
 #include "screens/effects.h"
 
 namespace mx {
-
-constexpr int kLoadingTick = 10;
 
 struct TickResult {
   bool ok = true;

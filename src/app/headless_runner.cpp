@@ -4,15 +4,15 @@
 #include <iostream>
 #include <vector>
 
-#include "app/computer_player.h"
-#include "app/file_identity.h"
 #include "app/input_script.h"
-#include "app/pending_file.h"
 #include "app/seed.h"
 #include "app/state_dump.h"
-#include "app/temporary_cleanup.h"
+#include "files/file_identity.h"
+#include "files/pending_file.h"
+#include "files/temporary_cleanup.h"
 #include "platform/bitmap_file.h"
 #include "platform/platform.h"
+#include "player/computer_player.h"
 
 namespace mx {
 

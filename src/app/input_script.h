@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "display/input.h"
+#include "core/input.h"
 
 namespace mx {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/game_paths.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/seed.h"
 #include "app/window_loop.h"
+#include "files/game_paths.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <set>
 
-#include "app/play_strategy.h"
+#include "player/play_strategy.h"
 
 #ifndef MX_VERSION
 #define MX_VERSION "1.0"

@@ -1,6 +1,6 @@
 #include "app/played_game.h"
 
-#include "display/screen_states.h"
+#include "core/screen_states.h"
 
 namespace mx {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "app/computer_player.h"
 #include "app/frame_driver.h"
+#include "player/computer_player.h"
 
 namespace mx {
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "display/frame_out.h"
+#include "core/frame_out.h"
 
 namespace mx {
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/computer_player.h"
 #include "app/input_recorder.h"
 #include "app/input_script.h"
-#include "app/pending_file.h"
 #include "app/state_dump.h"
-#include "display/input.h"
+#include "core/input.h"
+#include "files/pending_file.h"
 #include "platform/window_session.h"
+#include "player/computer_player.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // Which objects of the table are storage cells, board fields and top fields.
 #pragma once
 
-#include "display/picture_groups.h"
-#include "display/world.h"
+#include "core/picture_groups.h"
+#include "core/world.h"
 
 namespace mx {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/floor.h"
-#include "display/object_table.h"
-#include "display/screen_states.h"
+#include "core/floor.h"
+#include "core/object_table.h"
+#include "core/screen_states.h"
 #include "rules/board_layouts.h"
 #include "rules/board_objects.h"
 #include "rules/console.h"

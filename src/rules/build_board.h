@@ -2,7 +2,7 @@
 // fields, and a fresh game state.
 #pragma once
 
-#include "display/frame_out.h"
+#include "core/frame_out.h"
 
 namespace mx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/frame_out.h"
+#include "core/frame_out.h"
 
 namespace mx {
 

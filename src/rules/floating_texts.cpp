@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display/text_layer.h"
+#include "core/text_layer.h"
 
 namespace mx {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "display/frame_out.h"
+#include "core/frame_out.h"
 
 namespace mx {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "display/picture_groups.h"
-#include "display/text_layer.h"
+#include "core/picture_groups.h"
+#include "core/text_layer.h"
 
 namespace mx {
 

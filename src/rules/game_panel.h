@@ -1,7 +1,7 @@
 // The fixed texts of the game screen's panel: statistics, the secured place and the points.
 #pragma once
 
-#include "display/frame_out.h"
+#include "core/frame_out.h"
 
 namespace mx {
 

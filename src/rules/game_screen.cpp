@@ -1,9 +1,9 @@
 #include "rules/game_screen.h"
 
-#include "display/floor.h"
-#include "display/screen_states.h"
-#include "display/sound_cues.h"
-#include "display/text_layer.h"
+#include "core/floor.h"
+#include "core/screen_states.h"
+#include "core/sound_cues.h"
+#include "core/text_layer.h"
 #include "rules/carrying.h"
 #include "rules/floating_texts.h"
 #include "rules/game_panel.h"

@@ -2,7 +2,7 @@
 // the floating texts.
 #pragma once
 
-#include "display/frame_out.h"
+#include "core/frame_out.h"
 
 namespace mx {
 

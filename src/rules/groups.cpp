@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "display/floor.h"
-#include "display/object_table.h"
-#include "display/sound_cues.h"
-#include "display/text_layer.h"
+#include "core/floor.h"
+#include "core/object_table.h"
+#include "core/sound_cues.h"
+#include "core/text_layer.h"
 #include "rules/board_objects.h"
 #include "rules/floating_texts.h"
 

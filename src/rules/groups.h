@@ -1,7 +1,7 @@
 // Groups of three or more resting stones of one colour: finding them, exploding them, scoring.
 #pragma once
 
-#include "display/frame_out.h"
+#include "core/frame_out.h"
 
 namespace mx {
 

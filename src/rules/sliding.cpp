@@ -1,8 +1,8 @@
 #include "rules/sliding.h"
 
-#include "display/floor.h"
-#include "display/object_table.h"
-#include "display/sound_cues.h"
+#include "core/floor.h"
+#include "core/object_table.h"
+#include "core/sound_cues.h"
 #include "rules/board_objects.h"
 
 namespace mx {

@@ -1,7 +1,7 @@
 // Stones on the board: sliding down their column, and dropping the carried stack onto a top field.
 #pragma once
 
-#include "display/frame_out.h"
+#include "core/frame_out.h"
 
 namespace mx {
 

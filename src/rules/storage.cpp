@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "display/object_table.h"
-#include "display/sound_cues.h"
-#include "display/text_layer.h"
+#include "core/object_table.h"
+#include "core/sound_cues.h"
+#include "core/text_layer.h"
 #include "rules/board_objects.h"
 #include "rules/floating_texts.h"
 

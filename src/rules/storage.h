@@ -2,7 +2,7 @@
 // value with its refill bonus, and the storage's own numbers on screen.
 #pragma once
 
-#include "display/frame_out.h"
+#include "core/frame_out.h"
 
 namespace mx {
 

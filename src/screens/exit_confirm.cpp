@@ -1,6 +1,6 @@
 #include "screens/exit_confirm.h"
 
-#include "display/object_table.h"
+#include "core/object_table.h"
 #include "rules/build_board.h"
 
 namespace mx {

@@ -1,7 +1,7 @@
 // The exit confirmation: its picture with the question, and the buttons JA and NEIN.
 #pragma once
 
-#include "display/world.h"
+#include "core/world.h"
 #include "rules/console.h"
 
 namespace mx {

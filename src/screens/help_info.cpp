@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "display/floor.h"
-#include "display/text_layer.h"
+#include "core/floor.h"
+#include "core/text_layer.h"
 
 namespace mx {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "display/floor.h"
-#include "display/text_layer.h"
+#include "core/floor.h"
+#include "core/text_layer.h"
 #include "screens/exit_confirm.h"
 #include "screens/score_file.h"
 

@@ -2,8 +2,8 @@
 // winner spells a name of up to seven letters by clicking them.
 #pragma once
 
-#include "display/frame_out.h"
-#include "display/screen_point.h"
+#include "core/frame_out.h"
+#include "core/screen_point.h"
 #include "screens/effects.h"
 
 namespace mx {

@@ -1,8 +1,8 @@
 // Screen states and the button actions.
 #pragma once
 
-#include "display/frame_out.h"
-#include "display/screen_states.h"
+#include "core/frame_out.h"
+#include "core/screen_states.h"
 #include "screens/effects.h"
 #include "screens/exit_confirm.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/world.h"
+#include "core/world.h"
 
 namespace mx {
 

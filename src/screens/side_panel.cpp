@@ -1,6 +1,6 @@
 #include "screens/side_panel.h"
 
-#include "display/text_layer.h"
+#include "core/text_layer.h"
 #include "rules/board_layouts.h"
 #include "screens/exit_confirm.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "display/frame_out.h"
-#include "display/screen_point.h"
+#include "core/frame_out.h"
+#include "core/screen_point.h"
 #include "screens/effects.h"
 
 namespace mx {

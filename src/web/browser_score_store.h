@@ -3,7 +3,7 @@
 // database so it is there after a reload.
 #pragma once
 
-#include "app/score_store.h"
+#include "files/score_store.h"
 
 namespace mx {
 

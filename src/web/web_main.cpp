@@ -14,7 +14,7 @@
 #include "app/input_script.h"
 #include "app/seed.h"
 #include "app/state_dump.h"
-#include "display/input.h"
+#include "core/input.h"
 #include "platform/web/web_session.h"
 #include "web/browser_score_store.h"
 

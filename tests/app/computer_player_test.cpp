@@ -1,6 +1,6 @@
 // The computer player drives long games through the real tick; every tick the stones must still
 // be where the rules keep them.
-#include "app/computer_player.h"
+#include "player/computer_player.h"
 
 #include <gtest/gtest.h>
 

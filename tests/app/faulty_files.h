@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "app/file_seam.h"
+#include "files/file_seam.h"
 
 namespace mx {
 

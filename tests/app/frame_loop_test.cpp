@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "display/input.h"
+#include "core/input.h"
 #include "driven_game.h"
 
 namespace mx {

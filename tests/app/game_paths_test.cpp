@@ -1,5 +1,5 @@
 // Where the pictures, the winners file and the screenshots are found, in every kind of run.
-#include "app/game_paths.h"
+#include "files/game_paths.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

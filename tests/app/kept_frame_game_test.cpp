@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "app/computer_player.h"
-#include "display/renderer.h"
 #include "driven_game.h"
+#include "player/computer_player.h"
+#include "render/renderer.h"
 
 namespace mx {
 namespace {

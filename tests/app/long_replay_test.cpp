@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/computer_player.h"
 #include "app/input_script.h"
 #include "driven_game.h"
+#include "player/computer_player.h"
 #include "rules/board_objects.h"
 
 namespace mx {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/lookahead_strategy.h"
+#include "player/lookahead_strategy.h"
 #include "rules/play_fixture.h"
 #include "rules/sliding.h"
 

@@ -1,4 +1,4 @@
-#include "app/pending_file.h"
+#include "files/pending_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // The winners file as the game reads and writes it: its bytes, damaged files, failed writes and a
 // write cut short, with the one line the player is told each time.
-#include "app/score_store.h"
+#include "files/score_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/computer_player.h"
 #include "app/played_game.h"
 #include "app/state_dump.h"
-#include "display/screen_states.h"
+#include "core/screen_states.h"
 #include "driven_game.h"
+#include "player/computer_player.h"
 #include "screens/highscore_entry.h"
 
 namespace mx {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/score_store.h"
+#include "files/score_store.h"
 #include "platform/temp_dir.h"
 #include "screens/score_file.h"
 

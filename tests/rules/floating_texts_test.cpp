@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "display/text_layer.h"
+#include "core/text_layer.h"
 
 namespace mx {
 namespace {

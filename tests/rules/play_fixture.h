@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "display/object_step.h"
+#include "core/object_step.h"
 #include "driven_game.h"
 #include "rules/board_objects.h"
 #include "rules/build_board.h"

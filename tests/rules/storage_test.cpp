@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "display/text_layer.h"
+#include "core/text_layer.h"
 #include "play_fixture.h"
 
 namespace mx {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "display/text_layer.h"
+#include "core/text_layer.h"
 #include "screens/score_file.h"
 #include "screens_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "display/object_step.h"
+#include "core/object_step.h"
 #include "driven_game.h"
 #include "rules/build_board.h"
 #include "screens/score_file.h"

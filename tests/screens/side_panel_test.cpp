@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "display/text_layer.h"
+#include "core/text_layer.h"
 #include "screens_fixture.h"
 
 namespace mx {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assetgen/glyph_cells.h"
-#include "display/text_layer.h"
+#include "core/text_layer.h"
 #include "tools/generated_res.h"
 
 namespace mx {

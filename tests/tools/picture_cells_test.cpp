@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "display/object_step.h"
+#include "core/object_step.h"
 #include "tools/generated_res.h"
 
 namespace mx {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/computer_player.h"
 #include "app/frame_driver.h"
-#include "display/screen_states.h"
+#include "core/screen_states.h"
 #include "platform/platform.h"
+#include "player/computer_player.h"
 #include "soak/world_checks.h"
 
 using namespace mx;

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "display/world.h"
+#include "core/world.h"
 
 namespace mx {
 

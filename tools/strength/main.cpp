@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/computer_player.h"
 #include "app/cp1252.h"
 #include "app/played_game.h"
-#include "app/timed_strategy.h"
+#include "player/computer_player.h"
+#include "player/timed_strategy.h"
 #include "rules/board_layouts.h"
 
 namespace mx {

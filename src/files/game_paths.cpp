@@ -1,0 +1,104 @@
+#include "files/game_paths.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#ifndef MX_INSTALL_DATADIR
+#define MX_INSTALL_DATADIR "/usr/local/share/miralux3"
+#endif
+
+namespace mx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kScoreFile = "vodid.dat";
+// A picture every complete res/ folder holds.
+constexpr const char* kProbe = "schriftz/font1gruen.bmp";
+
+std::string Env(const PathInputs& in, const char* name) {
+  auto it = in.env.find(name);
+  return it == in.env.end() ? "" : it->second;
+}
+
+bool HasPictures(const fs::path& res) {
+  std::error_code ec;
+  return fs::is_regular_file(res / kProbe, ec);
+}
+
+}  // namespace
+
+GamePaths HeadlessPaths(const std::optional<std::string>& dir) {
+  GamePaths p;
+  const fs::path base = dir ? fs::path(*dir) : fs::path();
+  p.resource_dir = (base / "res").string();
+  p.score_file = (base / kScoreFile).string();
+  p.screenshot_dir = base.empty() ? "." : base.string();
+  return p;
+}
+
+GamePaths PlayPaths(const PathInputs& in) {
+  GamePaths p;
+  const std::string home = Env(in, "HOME");
+  std::string data = Env(in, "XDG_DATA_HOME");
+  if (!data.empty() && fs::path(data).is_relative())
+    data.clear();  // a relative data folder means none
+  fs::path data_dir = !data.empty()   ? fs::path(data) / "miralux3"
+                      : !home.empty() ? fs::path(home) / ".local/share/miralux3"
+                                      : fs::path(".");
+  const std::string pictures = Env(in, "XDG_PICTURES_DIR");
+  p.screenshot_dir = !pictures.empty() ? (fs::path(pictures) / "miralux3").string()
+                     : !home.empty()   ? (fs::path(home) / "Pictures/miralux3").string()
+                                       : data_dir.string();
+  if (in.dir) {
+    const GamePaths there = HeadlessPaths(in.dir);
+    p.resource_dir = there.resource_dir;
+    p.score_file = there.score_file;
+    return p;
+  }
+  p.score_file = (data_dir / kScoreFile).string();
+  const fs::path beside = fs::path(in.executable_dir) / "res";
+  const fs::path relative_install =
+      (fs::path(in.executable_dir) / "../share/miralux3/res").lexically_normal();
+  const fs::path installed = fs::path(in.install_data_dir) / "res";
+  p.resource_dir = beside.string();
+  for (const fs::path& candidate : {beside, relative_install, installed}) {
+    if (HasPictures(candidate)) {
+      p.resource_dir = candidate.lexically_normal().string();
+      break;
+    }
+  }
+  std::error_code ec;
+  if (fs::is_regular_file(kScoreFile, ec) && !fs::equivalent(kScoreFile, p.score_file, ec))
+    p.legacy_score_file = kScoreFile;
+  return p;
+}
+
+PathInputs ProcessPathInputs(const std::optional<std::string>& dir) {
+  PathInputs in;
+  in.dir = dir;
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  in.executable_dir = ec ? "." : exe.parent_path().string();
+  in.install_data_dir = MX_INSTALL_DATADIR;
+  for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_PICTURES_DIR"}) {
+    if (const char* value = std::getenv(name)) in.env[name] = value;
+  }
+  return in;
+}
+
+std::string PrepareScoreFile(const GamePaths& paths) {
+  std::error_code ec;
+  const fs::path score(paths.score_file);
+  if (score.has_parent_path()) fs::create_directories(score.parent_path(), ec);
+  if (paths.legacy_score_file.empty() || fs::exists(score, ec)) return "";
+  if (!fs::copy_file(paths.legacy_score_file, score, ec)) return "";
+  return "the winners file " + fs::absolute(paths.legacy_score_file, ec).string() +
+         " was copied to " + score.string() + " (the game keeps its winners there from now on)";
+}
+
+}  // namespace mx
