@@ -27,7 +27,7 @@ void PlaceObjects(World& g, FrameOut& out, int count) {
     o.PosX[s] = int16_t(g.Random.Between(-10, 810));
     o.PosY[s] = int16_t(g.Random.Between(-10, 610));
   }
-  StepObjects(g, out, nullptr);
+  StepObjects(g, out);
 }
 
 }  // namespace

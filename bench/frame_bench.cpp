@@ -68,7 +68,7 @@ void FrameLogic(World& g, FrameOut& out) {
   out.LightCount = 0;
   AddLights(g, out);
   PutTexts(g, out, 2000);
-  StepObjects(g, out, nullptr);
+  StepObjects(g, out);
 }
 
 void BM_BusyFrameLogic(benchmark::State& state) {

@@ -90,7 +90,9 @@ void FrameDriver::GameFrame(Platform& platform) {
   CarryOut(DrawLabelsAndMenu(g, out));
   DrawWinnersAndTitle(g, out);
   if (g.ScreenState == kGameScreen) UpdateCarriedStones(g);
-  StepObjects(g, out, this);
+  // The walk stops at each pressed button: its action and effects happen at that very point.
+  ObjectWalk walk;
+  while (const int code = walk.Next(g, out)) PressButton(code);
   g.Clicked = false;
   StepScreenShake(g);
   if (settings_.DrawPictures) {
@@ -106,10 +108,6 @@ void FrameDriver::GameFrame(Platform& platform) {
 
 void FrameDriver::PressButton(int code) {
   CarryOut(ButtonAction(world_, code));
-}
-
-void FrameDriver::Pressed(World&, FrameOut&, int code) {
-  PressButton(code);
 }
 
 void FrameDriver::CarryOut(const Effects& effects) {

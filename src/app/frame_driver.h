@@ -54,7 +54,7 @@ struct GameRun {
   RunSettings settings;
 };
 
-class FrameDriver final : private ButtonHandler {
+class FrameDriver final {
  public:
   FrameDriver(World& world, FrameOut& frame, Assets& assets, const RunSettings& settings,
               ScoreStore& scores, MessageSink& messages);
@@ -77,7 +77,6 @@ class FrameDriver final : private ButtonHandler {
  private:
   TickResult LoadingTick(Platform& platform);
   void GameFrame(Platform& platform);
-  void Pressed(World& world, FrameOut& frame, int code) override;
 
   World& world_;
   FrameOut& frame_;

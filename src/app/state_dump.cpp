@@ -164,7 +164,7 @@ void PutScalars(const World& g, const FrameOut& f, json& out) {
   out["EntryPlace"] = g.EntryPlace;
   out["EntryPlaceFixed"] = g.EntryPlaceFixed;
   out["EntryName"] = Cp1252ToUtf8(g.EntryName);
-  out["EntryNameLength"] = g.EntryNameLength;
+  out["EntryNameLength"] = g.EntryNameLength();
   out["ShakeCountdown"] = g.ShakeCountdown;
   out["ShakePrevious"] = g.ShakePrevious;
   out["ShakePhase"] = g.ShakePhase;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/bitmap_file.h"
+#include "platform/screen_size.h"
 
 namespace mx {
 
@@ -33,7 +34,7 @@ constexpr BitmapFile kFiles[] = {
     {"schriftz/font5.bmp", 4, 0, 0, Key::Magenta, 10 * kMediumGlyph, 8 * kMediumGlyph},
     // 20-pixel tiles: 32 light levels across, 14 patterns down (renderer.cpp)
     {"fboden/fliesenm.bmp", 0, 0, 0, Key::NotSet, 32 * 20, 14 * 20},
-    {"layouts/layout2.bmp", 0, 2, 1, Key::Black, 800, 600},  // the whole screen
+    {"layouts/layout2.bmp", 0, 2, 1, Key::Black, kScreenWidth, kScreenHeight},  // the whole screen
     // six buttons of three 48-pixel rows, 64 wide (object_step.cpp, like the rest below)
     {"layouts/knoepfe2.bmp", 0, 3, 1, Key::Black, 64, 6 * 3 * 48},
     {"steine/felderm.bmp", 0, 4, 1, Key::Black, 28, 8 * 26},     // eight 28 x 26 field marks

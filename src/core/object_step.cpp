@@ -47,22 +47,26 @@ bool PointerInside(const World& g, int s) {
 }
 
 // Uses the sizes of the previous computation, so a button created this frame reacts from the
-// next frame on.
-void StepButton(World& g, FrameOut& out, int s, ButtonHandler* on_pressed) {
+// next frame on. True when the button is pressed: its action runs before FinishPressed.
+bool StepButton(World& g, FrameOut& out, int s) {
   ObjectTable& o = g.Objects;
   if (!PointerInside(g, s)) {
     o.State[s] = 1;
-    return;
+    return false;
   }
   if (g.LeftDown || g.RightDown) {
     o.State[s] = 3;
-    if (on_pressed != nullptr) on_pressed->Pressed(g, out, s);
-    // Read after the action: it may have rebuilt the board.
-    AddLight(g, out, o.PosX[s], o.PosY[s], 2.0);
-  } else {
-    o.State[s] = 2;
-    AddLight(g, out, o.PosX[s], o.PosY[s], 1.0);
+    return true;
   }
+  o.State[s] = 2;
+  AddLight(g, out, o.PosX[s], o.PosY[s], 1.0);
+  return false;
+}
+
+// Read after the action: it may have rebuilt the board.
+void FinishPressed(World& g, FrameOut& out, int s) {
+  const ObjectTable& o = g.Objects;
+  AddLight(g, out, o.PosX[s], o.PosY[s], 2.0);
 }
 
 void StepExplosion(World& g, int s) {
@@ -102,15 +106,33 @@ SourceEdges SourceRect(int16_t group, int16_t index, int16_t state, int16_t vari
   }
 }
 
-void StepObjects(World& g, FrameOut& out, ButtonHandler* on_pressed) {
+int ObjectWalk::Next(World& g, FrameOut& out) {
   ObjectTable& o = g.Objects;
-  // A button action may rebuild the whole board; the walk then simply goes on with the next
-  // slot of the new board.
-  for (int s = 1; s <= kSlotCount; ++s) {
+  // A button action may rebuild the whole board; the walk then simply goes on with the rest of
+  // this slot and the next slots of the new board.
+  if (pressed_) {
+    pressed_ = false;
+    FinishPressed(g, out, slot_);
+    if (o.BitmapGroup[slot_] == kExplosions) StepExplosion(g, slot_);
+    ComputePicture(o, slot_);
+  }
+  while (++slot_ <= kSlotCount) {
+    const int s = slot_;
     if (o.InUse[s] <= 0) continue;
-    if (o.BitmapGroup[s] == kButtons) StepButton(g, out, s, on_pressed);
+    if (o.BitmapGroup[s] == kButtons && StepButton(g, out, s)) {
+      pressed_ = true;
+      return s;
+    }
     if (o.BitmapGroup[s] == kExplosions) StepExplosion(g, s);
     ComputePicture(o, s);
+  }
+  slot_ = kSlotCount;
+  return 0;
+}
+
+void StepObjects(World& g, FrameOut& out) {
+  ObjectWalk walk;
+  while (walk.Next(g, out) != 0) {
   }
 }
 

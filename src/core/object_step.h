@@ -13,18 +13,21 @@ struct SourceEdges {
 // Where an object's picture lies within its bitmap.
 SourceEdges SourceRect(int16_t group, int16_t index, int16_t state, int16_t variant);
 
-// Told of a pressed button, with its slot number as action code, at the moment the walk reaches
-// it. The frame driver gives one that runs the button's action and any effect it asks for there
-// and then, so the walk goes on over whatever board the action left.
-class ButtonHandler {
+// The per-frame walk over the table. It stops at each pressed button and hands back its slot
+// number (the button's action code), so whoever runs the frame carries out the action and any
+// effect it asks for at that very moment; the next call goes on over whatever board the action
+// left. A slot the table holds is reached once per walk.
+class ObjectWalk {
  public:
-  virtual void Pressed(World& g, FrameOut& out, int code) = 0;
+  // Walks on; returns the slot of a button just pressed, or 0 once the last slot is done.
+  int Next(World& g, FrameOut& out);
 
- protected:
-  ~ButtonHandler() = default;
+ private:
+  int slot_ = 0;
+  bool pressed_ = false;  // slot_ is a pressed button whose action has just run
 };
 
-// on_pressed may be null: then buttons only change their pictures.
-void StepObjects(World& g, FrameOut& out, ButtonHandler* on_pressed);
+// A whole walk in which pressed buttons only change their pictures.
+void StepObjects(World& g, FrameOut& out);
 
 }  // namespace mx

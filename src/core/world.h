@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/random.h"
+#include "platform/screen_size.h"
 
 namespace mx {
 
@@ -20,6 +21,17 @@ constexpr int kFloatingTexts = 50;
 constexpr int kStorageRows = 14;
 constexpr int kGameTypes = 8;
 constexpr int kPlaces = 5;
+
+// The six neighbours of a board field, as Neighbours counts them.
+enum Direction : int {
+  kBelow = 1,
+  kBelowLeft = 2,
+  kAboveLeft = 3,
+  kAbove = 4,
+  kAboveRight = 5,
+  kBelowRight = 6,
+};
+constexpr int kDirections = 6;
 
 // Slots hold objects as parallel arrays; objects refer to each other by slot number only.
 struct ObjectTable {
@@ -46,9 +58,8 @@ struct ObjectTable {
   PerSlot<int32_t> Tag{};
   PerSlot<int32_t> HeldColour{};
   PerSlot<int32_t> Mark{};
-  // Neighbours[s][d], d = 1 below, 2 below-left, 3 above-left, 4 above, 5 above-right,
-  // 6 below-right; 0 = none.
-  PerSlot<std::array<int32_t, 7>> Neighbours{};
+  // Neighbours[s][d] for the six directions below; 0 = none.
+  PerSlot<std::array<int32_t, kDirections + 1>> Neighbours{};
 };
 
 // Where a floor tile lies and which pattern it shows; its light belongs to the frame.
@@ -77,8 +88,8 @@ constexpr int kLoadingTick = 10;
 struct World {
   // Frame loop and input.
   int32_t FrameCount = 0;
-  int32_t ScreenWidth = 800;
-  int32_t ScreenHeight = 600;
+  int32_t ScreenWidth = kScreenWidth;
+  int32_t ScreenHeight = kScreenHeight;
   int32_t MouseX = 0;
   int32_t MouseY = 0;
   bool LeftDown = false;
@@ -137,7 +148,12 @@ struct World {
   int32_t EntryPlace = 0;
   bool EntryPlaceFixed = false;
   std::string EntryName;
-  int16_t EntryNameLength = 0;
+  // The letters typed so far; the "-" an empty name is stored as is none.
+  int EntryNameLength() const {
+    int letters = 0;
+    for (const char c : EntryName) letters += c >= 'A' && c <= 'Z' ? 1 : 0;
+    return letters;
+  }
 
   // Seeded by the start-up step, so a tick never reads the clock.
   Rng Random;

@@ -3,6 +3,7 @@
 // the benchmarks each give their own.
 #pragma once
 
+#include "platform/screen_size.h"
 #include "platform/surface.h"
 
 namespace mx {
@@ -27,7 +28,7 @@ class Platform {
 // Draws into memory only: no window, no sound device.
 class HeadlessPlatform : public Platform {
  public:
-  HeadlessPlatform() : back_(800, 600) {}
+  HeadlessPlatform() : back_(kScreenWidth, kScreenHeight) {}
   Surface& BackBuffer() override { return back_; }
   void Flip() override { ++flips_; }
   void SetTimerEnabled(bool on) override { timer_on_ = on; }

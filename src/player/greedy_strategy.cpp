@@ -7,8 +7,6 @@ namespace mx {
 
 namespace {
 
-constexpr int kBelow = 1;
-
 // Colour of the stone a stack dropped on `top` comes to rest on, 0 for none: the stack falls
 // through the empty fields below the top field.
 int ColourBelowLanding(const ObjectTable& o, int top) {

@@ -11,8 +11,6 @@ namespace mx {
 
 namespace {
 
-constexpr int kBelow = 1;
-constexpr int kDirections = 6;
 // Rows tried as the first move (the leftmost distinct ones: a full storage has many), outcomes
 // of it whose follow-ups are searched, and rows tried as the follow-up.
 constexpr size_t kFirstRows = 4;

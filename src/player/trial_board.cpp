@@ -7,12 +7,6 @@
 
 namespace mx {
 
-namespace {
-
-constexpr int kBelow = 1;
-
-}  // namespace
-
 TrialBoard::TrialBoard() : scratch_(std::make_unique<FrameOut>()) {}
 
 void TrialBoard::Reset(const World& g) {

@@ -2,11 +2,12 @@
 
 #include <array>
 
+#include "core/world.h"
+
 namespace mx {
 
 namespace {
 
-constexpr int kLayoutCount = 8;
 constexpr int kFieldSpacing = 42;
 constexpr int kRowSpacing = 12;
 
@@ -197,10 +198,10 @@ Layout OneTwoOne() {
 }
 
 const Layout& LayoutOf(int game_type) {
-  static const std::array<Layout, kLayoutCount + 1> layouts = {
+  static const std::array<Layout, kGameTypes + 1> layouts = {
       Layout{}, HexCut(), Striped(), TwoBars(), Holed(), Spotted(), Slanted(), Gate(), OneTwoOne(),
   };
-  // The table holds kLayoutCount + 1 entries, so every game type from 1 to 8 is inside it.
+  // The table holds kGameTypes + 1 entries, so every game type from 1 to 8 is inside it.
   // cppcheck-suppress containerOutOfBounds
   return layouts[game_type];
 }
@@ -216,7 +217,7 @@ bool IsHole(const Layout& layout, int x, int y) {
 
 std::vector<FieldPos> LayoutFields(int game_type) {
   std::vector<FieldPos> fields;
-  if (game_type < 1 || game_type > kLayoutCount) return fields;
+  if (game_type < 1 || game_type > kGameTypes) return fields;
   const Layout& layout = LayoutOf(game_type);
   for (const LayoutRow& row : layout.rows) {
     for (int k = 0; k < row.fields; ++k) {
@@ -228,7 +229,7 @@ std::vector<FieldPos> LayoutFields(int game_type) {
 }
 
 std::string_view GameTypeName(int game_type) {
-  static constexpr std::array<std::string_view, kLayoutCount + 1> names = {
+  static constexpr std::array<std::string_view, kGameTypes + 1> names = {
       "",
       "-HEXSCHNITT",
       "-GESTREIFT",
@@ -240,7 +241,7 @@ std::string_view GameTypeName(int game_type) {
       "-TOR2",
       "-1-2-1",
   };
-  if (game_type < 1 || game_type > kLayoutCount) return {};
+  if (game_type < 1 || game_type > kGameTypes) return {};
   // cppcheck-suppress containerOutOfBounds
   return names[game_type];
 }

@@ -45,9 +45,9 @@ void PlaceCellWithShadow(World& g, int x, int y, int colour, int tag) {
 
 // Direction of j as seen from i, from the signs of i - j; 0 when the signs name none.
 int DirectionBySigns(int dx, int dy) {
-  if (dx == 0) return dy < 0 ? 1 : (dy > 0 ? 4 : 0);
-  if (dx > 0) return dy < 0 ? 2 : (dy > 0 ? 3 : 0);
-  return dy > 0 ? 5 : (dy < 0 ? 6 : 0);
+  if (dx == 0) return dy < 0 ? kBelow : (dy > 0 ? kAbove : 0);
+  if (dx > 0) return dy < 0 ? kBelowLeft : (dy > 0 ? kAboveLeft : 0);
+  return dy > 0 ? kAboveRight : (dy < 0 ? kBelowRight : 0);
 }
 
 // Only board fields take part, so the pairs among them give the same links as a walk over
@@ -74,7 +74,7 @@ void LinkNeighbours(World& g) {
 void MarkTopFields(World& g) {
   ObjectTable& o = g.Objects;
   for (int s = 1; s <= kSlotCount; ++s) {
-    if (IsBoardField(o, s) && o.Neighbours[s][4] == 0) o.Variant[s] = 8;
+    if (IsBoardField(o, s) && o.Neighbours[s][kAbove] == 0) o.Variant[s] = 8;
   }
 }
 

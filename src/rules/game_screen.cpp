@@ -31,7 +31,6 @@ void GameOverStep(World& g, FrameOut& out) {
     g.ScreenState = kEntryScreen;
     TriggerSoundCue(g, out, kCueFanfare, 400);
     g.EntryName = "";
-    g.EntryNameLength = 0;
   }
 }
 

@@ -13,8 +13,6 @@ namespace mx {
 
 namespace {
 
-constexpr int kDirections = 6;
-
 // A stone with two or more neighbours of its colour marks itself and them; it counts one for
 // itself and one for each of them not marked yet.
 void CountAndMark(World& g, int i) {

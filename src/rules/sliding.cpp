@@ -9,7 +9,6 @@ namespace mx {
 
 namespace {
 
-constexpr int kBelow = 1;
 constexpr int kHoverReach = 10;
 
 void SlideOrRest(World& g, FrameOut& out, int field) {

@@ -75,8 +75,7 @@ void LetterGrid(World& g, FrameOut& out) {
     const int x = LetterX(k);
     const char letter = static_cast<char>('A' + k);
     const bool hovered = LetterHovered(g, x);
-    if (hovered && g.Clicked && g.EntryNameLength < kMaxEntryName) {
-      ++g.EntryNameLength;
+    if (hovered && g.Clicked && g.EntryNameLength() < kMaxEntryName) {
       g.EntryName += letter;
     }
     PutText(out, x, 360, kMediumGreen, hovered ? kHoverBrightness : 0, std::string(1, letter));
@@ -99,7 +98,6 @@ void HighscoreEntryScreen(World& g, FrameOut& out) {
 }
 
 void ClearEntryName(World& g) {
-  g.EntryNameLength = 0;
   g.EntryName = "";
 }
 

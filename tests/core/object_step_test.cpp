@@ -32,7 +32,7 @@ TEST(StepObjects, ExplosionMadeWithState4LivesTwentyFourFrames) {
   g->Objects.Variant[500] = 3;
   std::vector<int> rows_drawn;
   for (int frame = 0; frame < 30 && g->Objects.InUse[500] > 0; ++frame) {
-    StepObjects(*g, out, nullptr);
+    StepObjects(*g, out);
     if (g->Objects.InUse[500] == 0) break;
     const ObjectTable& o = g->Objects;
     ASSERT_EQ(o.SrcLeft[500], 150);
@@ -59,7 +59,7 @@ TEST(StepObjects, PicturesAndSizesOfEverySlotInUse) {
   g->Objects.Variant[22] = 2;
   MakeObject(*g, 23, 4, 3, 100, 100);  // free slot: left alone
   g->Objects.InUse[23] = 0;
-  StepObjects(*g, out, nullptr);
+  StepObjects(*g, out);
   const ObjectTable& o = g->Objects;
   EXPECT_EQ(o.Width[1], 800);
   EXPECT_EQ(o.Height[1], 60);
@@ -84,18 +84,18 @@ class ButtonTest : public ::testing::Test {
     g->Objects.Variant[kSlot] = 2;
     g->MouseX = 0;
     g->MouseY = 0;
-    StepObjects(*g, out, &recorder);
+    WalkNoting();
     out.LightCount = 0;
     pressed.clear();
   }
 
-  // Notes which buttons were pressed.
-  struct Recorder : ButtonHandler {
-    void Pressed(World&, FrameOut&, int code) override { pressed.push_back(code); }
-  };
+  // One walk, noting which buttons it stopped at.
+  void WalkNoting() {
+    ObjectWalk walk;
+    while (const int code = walk.Next(*g, out)) pressed.push_back(code);
+  }
 
-  static inline std::vector<int> pressed;
-  Recorder recorder;
+  std::vector<int> pressed;
   std::unique_ptr<World> g = std::make_unique<World>();
   std::unique_ptr<FrameOut> frame_out = std::make_unique<FrameOut>();
   FrameOut& out = *frame_out;
@@ -117,7 +117,7 @@ TEST_P(ButtonPointerTest, StateLightAndAction) {
   g->MouseY = c.y;
   g->LeftDown = c.left;
   g->RightDown = c.right;
-  StepObjects(*g, out, &recorder);
+  WalkNoting();
   const ObjectTable& o = g->Objects;
   EXPECT_EQ(o.State[kSlot], c.state);
   EXPECT_EQ(o.SrcTop[kSlot], 144 + 48 * (c.state - 1));  // the look follows at once
@@ -154,7 +154,7 @@ TEST_F(ButtonTest, ActionRunsInEveryFrameTheButtonIsHeld) {
   g->MouseX = 200;
   g->MouseY = 300;
   g->LeftDown = true;
-  for (int frame = 0; frame < 3; ++frame) StepObjects(*g, out, &recorder);
+  for (int frame = 0; frame < 3; ++frame) WalkNoting();
   EXPECT_EQ(pressed, (std::vector<int>{kSlot, kSlot, kSlot}));
 }
 
@@ -162,7 +162,7 @@ TEST_F(ButtonTest, WithoutHandlerAPressOnlyShows) {
   g->MouseX = 200;
   g->MouseY = 300;
   g->RightDown = true;
-  StepObjects(*g, out, nullptr);
+  StepObjects(*g, out);
   EXPECT_EQ(g->Objects.State[kSlot], 3);
   EXPECT_EQ(out.LightCount, 1);
 }
@@ -174,9 +174,9 @@ TEST(StepObjects, NewButtonReactsFromTheNextFrame) {
   MakeObject(*g, 5, 3, 1, 100, 100);
   g->MouseX = 100;
   g->MouseY = 100;
-  StepObjects(*g, out, nullptr);
+  StepObjects(*g, out);
   EXPECT_EQ(g->Objects.State[5], 1);  // no sizes yet: nothing is inside
-  StepObjects(*g, out, nullptr);
+  StepObjects(*g, out);
   EXPECT_EQ(g->Objects.State[5], 2);
 }
 
@@ -188,21 +188,19 @@ TEST(StepObjects, WalkGoesOnOverABoardRebuiltByAnAction) {
   FrameOut& out = *frame_out;
   MakeObject(*g, 3, 4, 3, 50, 50);  // a stone, 27 wide
   MakeObject(*g, 10, 3, 1, 100, 100);
-  StepObjects(*g, out, nullptr);
+  StepObjects(*g, out);
   g->MouseX = 100;
   g->MouseY = 100;
   g->LeftDown = true;
   g->Brightness = 25000;
-  struct Rebuild : ButtonHandler {
-    void Pressed(World& game, FrameOut&, int) override {
-      ResetAllSlots(game);
-      MakeObject(game, 3, 2, 1, 400, 30);    // the top bar, below the walk
-      MakeObject(game, 10, 3, 1, 400, 500);  // the button again, elsewhere
-      MakeObject(game, 40, 8, 1, 60, 60);    // above the walk
-      game.Objects.State[40] = 4;
-    }
-  } rebuild;
-  StepObjects(*g, out, &rebuild);
+  ObjectWalk walk;
+  ASSERT_EQ(walk.Next(*g, out), 10);
+  ResetAllSlots(*g);
+  MakeObject(*g, 3, 2, 1, 400, 30);    // the top bar, below the walk
+  MakeObject(*g, 10, 3, 1, 400, 500);  // the button again, elsewhere
+  MakeObject(*g, 40, 8, 1, 60, 60);    // above the walk
+  g->Objects.State[40] = 4;
+  EXPECT_EQ(walk.Next(*g, out), 0);
   const ObjectTable& o = g->Objects;
   EXPECT_EQ(o.Width[3], 27);  // still the stone's picture for this frame
   EXPECT_EQ(out.LightCount, 1);
@@ -210,7 +208,7 @@ TEST(StepObjects, WalkGoesOnOverABoardRebuiltByAnAction) {
   EXPECT_EQ(out.LightList[1].Y, 500);
   EXPECT_EQ(o.State[40], 5);
   EXPECT_EQ(o.Width[40], 75);
-  StepObjects(*g, out, nullptr);
+  StepObjects(*g, out);
   EXPECT_EQ(o.Width[3], 800);
 }
 

@@ -169,7 +169,6 @@ TEST(GameScreen, GameOverShowsTheEndAndHandsABetterScoreToTheEntry) {
     f.g->Points = c.points;
     f.g->ConfirmOpen = c.confirm_open;
     f.g->EntryName = "ABC";
-    f.g->EntryNameLength = 3;
     f.g->GameOver = true;
     f.Frame();
     EXPECT_EQ(f.HasText("GAME OVER"), !c.confirm_open);
@@ -177,7 +176,7 @@ TEST(GameScreen, GameOverShowsTheEndAndHandsABetterScoreToTheEntry) {
     EXPECT_EQ(f.g->ScreenState, c.entry ? 4 : 1);
     EXPECT_EQ(f.CuePlayed(13), c.entry);
     EXPECT_EQ(f.g->EntryName, c.entry ? "" : "ABC");
-    EXPECT_EQ(f.g->EntryNameLength, c.entry ? 0 : 3);
+    EXPECT_EQ(f.g->EntryNameLength(), c.entry ? 0 : 3);
     if (c.entry) {
       const mx::TextPut* over = f.FindText("GAME OVER");
       if (over != nullptr) {

@@ -33,7 +33,7 @@ class PlayFixture : public DrivenGame {
     BuildBoard(*g);
     g->ScreenState = 1;
     g->GameRunning = true;
-    StepObjects(*g, out, nullptr);  // picture sizes, which the storage hover uses
+    StepObjects(*g, out);  // picture sizes, which the storage hover uses
     g->SpawnCursor = kSlotCount;
   }
 

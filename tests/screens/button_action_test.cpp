@@ -173,7 +173,6 @@ TEST_F(ScreensTest, NeuAndEnterActOnlyOnTheEntryScreen) {
   for (int state : {1, 2, 3}) {
     g->ScreenState = state;
     g->EntryName = "AB";
-    g->EntryNameLength = 2;
     g->Points = 42;
     g->LeftDown = true;
     Press(kNeu);
@@ -185,7 +184,7 @@ TEST_F(ScreensTest, NeuAndEnterActOnlyOnTheEntryScreen) {
   g->ScreenState = 4;
   Press(kNeu);
   EXPECT_EQ(g->EntryName, "");
-  EXPECT_EQ(g->EntryNameLength, 0);
+  EXPECT_EQ(g->EntryNameLength(), 0);
 }
 
 TEST_F(ScreensTest, StartLeavesTheEntryKeepingTheUnnamedResult) {

@@ -38,7 +38,6 @@ class EntryTest : public ScreensTest {
     g->Points = points;
     g->ScreenState = 4;
     g->EntryName = "";
-    g->EntryNameLength = 0;
   }
 
   void ClickAt(int x, int y) {
@@ -177,7 +176,7 @@ TEST_F(EntryTest, LetterAreasAreStrictOnAllSides) {
     const std::vector<Put> letters(all.end() - 27, all.end() - 1);
     EXPECT_EQ(letters, Letters(c.letter));
     EXPECT_EQ(g->EntryName, c.letter < 0 ? "" : std::string(1, static_cast<char>('A' + c.letter)));
-    EXPECT_EQ(g->EntryNameLength, c.letter < 0 ? 0 : 1);
+    EXPECT_EQ(g->EntryNameLength(), c.letter < 0 ? 0 : 1);
   }
 }
 
@@ -187,14 +186,14 @@ TEST_F(EntryTest, SevenLettersAtMostThenNeuAndEnterStoreTheDash) {
   Frame();
   for (int k = 0; k < 8; ++k) ClickAt(105 + 20 * k, 370);  // A..H
   EXPECT_EQ(g->EntryName, "ABCDEFG");
-  EXPECT_EQ(g->EntryNameLength, 7);
+  EXPECT_EQ(g->EntryNameLength(), 7);
   Frame();
   EXPECT_NE(FindPut("NAME: ABCDEFG"), nullptr);
 
   HoldOn(kNeu);
   Frame();
   EXPECT_EQ(g->EntryName, "");
-  EXPECT_EQ(g->EntryNameLength, 0);
+  EXPECT_EQ(g->EntryNameLength(), 0);
   g->LeftDown = false;
   ClickAt(125, 370);  // B: letters can be typed again
   EXPECT_EQ(g->EntryName, "B");
@@ -205,6 +204,8 @@ TEST_F(EntryTest, SevenLettersAtMostThenNeuAndEnterStoreTheDash) {
   Frame();
   EXPECT_EQ(g->Scores.WinnerName[3][1], "-");
   EXPECT_EQ(g->Scores.WinnerPoints[3][1], 999);
+  EXPECT_EQ(g->EntryName, "-");
+  EXPECT_EQ(g->EntryNameLength(), 0) << "the stand-in for no name is no letter";
   EXPECT_EQ(g->ScreenState, 1);
   EXPECT_EQ(g->EntryPlace, 0);
   EXPECT_FALSE(g->EntryPlaceFixed);

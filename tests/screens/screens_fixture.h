@@ -42,7 +42,7 @@ class ScreensTest : public ::testing::Test, public DrivenGame {
       for (int p = 1; p <= kPlaces; ++p) g->Scores.WinnerName[t][p] = UnnamedWinner();
     }
     BuildBoard(*g);
-    StepObjects(*g, out, nullptr);  // the buttons' sizes, which their hit test uses
+    StepObjects(*g, out);  // the buttons' sizes, which their hit test uses
   }
 
   // The side panel alone, a menu choice carried out as the frame does it.

@@ -109,7 +109,7 @@ TEST_F(ScreensTest, ConfirmationLabelsAndQuestionComeAndGoWithIt) {
   };
   g->LeftDown = true;
   Press(5);
-  StepObjects(*g, out, nullptr);
+  StepObjects(*g, out);
   ClearTextLayer(out);
   SidePanel();
   std::vector<Put> got = Puts();

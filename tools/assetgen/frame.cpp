@@ -4,12 +4,13 @@
 
 #include "assetgen/console_parts.h"
 #include "assetgen/exit_dialog.h"
+#include "platform/screen_size.h"
 
 namespace mx::assetgen {
 
 namespace {
 
-constexpr Box kScreen{0, 0, 800, 600};
+constexpr Box kScreen{0, 0, kScreenWidth, kScreenHeight};
 // Where the lit floor shows; the frame picture is not shown there.
 constexpr Box kOpening{100, 60, 590, 540};
 constexpr Colour kConsole{66, 74, 88};
@@ -41,8 +42,8 @@ void PaintBody(Canvas& c) {
   // Light falls from the upper left across the whole console.
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x)
-      c.at(x, y) =
-          ToRgb(ToColour(c.at(x, y)) * (1.12f - 0.24f * (0.4f * x / 800 + 0.6f * y / 600)));
+      c.at(x, y) = ToRgb(ToColour(c.at(x, y)) *
+                         (1.12f - 0.24f * (0.4f * x / kScreenWidth + 0.6f * y / kScreenHeight)));
   const Shape opening_edge = [](Vec2 p) { return -SdRoundBox(p, {345, 300}, 245, 240, 0); };
   PaintEdgeLine(c, opening_edge, {90, 50, 600, 550}, 0.5f, kAccent, 0.6f);
 }
@@ -108,7 +109,7 @@ void PaintRightPanel(Canvas& c) {
 }  // namespace
 
 Canvas DrawFrame() {
-  Canvas c(800, 600, kBlack);
+  Canvas c(kScreenWidth, kScreenHeight, kBlack);
   PaintBody(c);
   PaintTopBar(c);
   PaintLeftBar(c);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/glyph_order.h"
+
 namespace mx::assetgen {
 
 namespace {
@@ -17,27 +19,19 @@ std::array<unsigned char, N> CellsFrom(std::string_view in_order) {
 }  // namespace
 
 const SmallCells& SmallFontCells() {
-  static const SmallCells cells = CellsFrom<kSmallGlyphCount + 1>(
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-      "\xC4\xD6\xDC"
-      ".,;:-_!?"
-      "1234567890"
-      "+/\\[]=*"
-      " <>bcd");
+  static const SmallCells cells = CellsFrom<kSmallGlyphCount + 1>(kSmallGlyphOrder);
   return cells;
 }
 
 const LargeCells& LargeFontCells() {
-  // Cells 74, 76 and 78 have no character in the map; they hold s, u and w all the same.
-  static const LargeCells cells = CellsFrom<kLargeGlyphCount + 1>(
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-      "0123456789"
-      "\xC4\xD6\xDC"
-      "?!.:;=*&\\/"
-      "\x80"
-      "-_()<>"
-      "bcdefghijklmnopqrstuvw"
-      "@,");
+  static const LargeCells cells = [] {
+    LargeCells drawn = CellsFrom<kLargeGlyphCount + 1>(kLargeGlyphOrder);
+    // Cells 74, 76 and 78 have no character in the map; they hold s, u and w all the same.
+    drawn[74] = 's';
+    drawn[76] = 'u';
+    drawn[78] = 'w';
+    return drawn;
+  }();
   return cells;
 }
 

@@ -1,13 +1,15 @@
-// Which character each glyph cell of a font bitmap shows. The game's two character maps send
-// a character to a glyph number; these tables are the other direction, for drawing the cells.
+// Which character each glyph cell of a font bitmap shows: the game's glyph order, looked up by
+// glyph number, for drawing the cells.
 #pragma once
 
 #include <array>
 
+#include "core/glyph_order.h"
+
 namespace mx::assetgen {
 
-inline constexpr int kSmallGlyphCount = 60;
-inline constexpr int kLargeGlyphCount = 80;
+inline constexpr int kSmallGlyphCount = int(kSmallGlyphOrder.size());
+inline constexpr int kLargeGlyphCount = int(kLargeGlyphOrder.size());
 
 // Index = glyph number (from 1); 0 = the cell stays empty.
 using SmallCells = std::array<unsigned char, kSmallGlyphCount + 1>;
