@@ -19,7 +19,7 @@ constexpr OptionInfo kOptions[] = {
     {"--window", "", For::Play, "play in a window instead of full screen"},
     {"--scale", "N", For::Play, "make the window N x 800 x 600 (1 .. 8; default 1)"},
     {"--scaling", "MODE", For::Play,
-     "sharp: whole multiples, nearest neighbour (default); smooth: fill the screen"},
+     "sharp: fill, crisp (default); pixel: whole multiples only; smooth: fill, smoothed"},
     {"--record", "FILE", For::Play, "write the played input as an input script"},
     {"--replay", "FILE", For::Play,
      "watch a recording (or any input script) again; Space pauses, + and - change the speed"},
@@ -86,10 +86,12 @@ std::string ApplyValue(const std::string& name, const std::string& value, Option
   if (name == "--scaling") {
     if (value == "sharp") {
       out.window.scaling = Scaling::Sharp;
+    } else if (value == "pixel") {
+      out.window.scaling = Scaling::Pixel;
     } else if (value == "smooth") {
       out.window.scaling = Scaling::Smooth;
     } else {
-      return "--scaling needs sharp or smooth, not '" + value + "'";
+      return "--scaling needs sharp, pixel or smooth, not '" + value + "'";
     }
     return "";
   }
@@ -151,7 +153,8 @@ std::string VersionText() {
 
 std::string UsageText() {
   std::string text =
-      "usage: miralux3 [--window] [--scale N] [--scaling sharp|smooth] [--dir DIR] [--seed S]\n"
+      "usage: miralux3 [--window] [--scale N] [--scaling sharp|pixel|smooth] [--dir DIR] [--seed "
+      "S]\n"
       "                [--record FILE | --replay FILE] [--autoplay [NAME]] [--dump FILE]\n"
       "       miralux3 --headless --frames N [--dir DIR] [--seed S] [--input FILE] [--dump FILE]\n"
       "                [--screenshot FILE] [--trace FILE] [--autoplay [NAME]]\n"

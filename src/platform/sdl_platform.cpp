@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iterator>
 
+#include "platform/widen.h"
+
 namespace mx {
 
 namespace {
@@ -81,17 +83,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const DisplayConfig& config, std:
     return nullptr;
   }
   SDL_SetWindowMinimumSize(p->window_, kWidth / 4, kHeight / 4);
-  // Nearest neighbour for sharp scaling (whole multiples), linear for smooth.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY,
-              config.scaling == Scaling::Smooth ? "linear" : "nearest");
   p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
-  if (!p->renderer_) {
-    error = SDL_GetError();
-    return nullptr;
-  }
-  p->texture_ = SDL_CreateTexture(p->renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                  kWidth, kHeight);
-  if (!p->texture_) {
+  if (!p->renderer_ || !p->FitTexture()) {
     error = SDL_GetError();
     return nullptr;
   }
@@ -105,20 +98,51 @@ SdlPlatform::~SdlPlatform() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-ViewRect SdlPlatform::View() const {
+ScalePlan SdlPlatform::Plan() const {
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  return FitPicture(out_w, out_h, config_.scaling, kWidth, kHeight);
+  return PlanScaling(out_w, out_h, config_.scaling, kWidth, kHeight);
+}
+
+ViewRect SdlPlatform::View() const {
+  return Plan().view;
+}
+
+bool SdlPlatform::FitTexture() {
+  const ScalePlan plan = Plan();
+  const int prescale = std::max(1, plan.prescale);
+  if (!texture_ || prescale != texture_prescale_) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    // 32 bits a pixel: what renderers scale without converting each frame.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 kWidth * prescale, kHeight * prescale);
+    if (!texture_) return false;
+    texture_prescale_ = prescale;
+    Upload(Rect{0, 0, kWidth, kHeight});
+  }
+  SDL_SetTextureScaleMode(texture_, plan.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return true;
+}
+
+void SdlPlatform::Upload(const Rect& r) {
+  const int k = texture_prescale_;
+  const SDL_Rect area{r.left * k, r.top * k, (r.right - r.left) * k, (r.bottom - r.top) * k};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, &area, &pixels, &pitch) != 0) return;
+  WidenRect(back_, r, k, pixels, pitch);
+  SDL_UnlockTexture(texture_);
 }
 
 void SdlPlatform::Flip() {
-  SDL_UpdateTexture(texture_, nullptr, back_.pixels().data(), kWidth * int(sizeof(uint16_t)));
+  Upload(Rect{0, 0, kWidth, kHeight});
   Present(false);
 }
 
 void SdlPlatform::Present(bool paused) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  if (!FitTexture()) return;
   const ViewRect v = View();
   const SDL_Rect dest{v.x, v.y, v.w, v.h};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dest);

@@ -1,5 +1,5 @@
 // The real screen: a window showing the 800 x 600 back buffer, scaled with its aspect ratio kept
-// and black bars where the screen's shape differs; sharp (whole multiples) or smooth.
+// and black bars where the screen's shape differs, as the scaling mode plans it.
 #pragma once
 
 #include <SDL.h>
@@ -67,12 +67,19 @@ class SdlPlatform : public Platform {
 
  private:
   SdlPlatform() : back_(kWidth, kHeight) {}
+  ScalePlan Plan() const;
   ViewRect View() const;
+  // A texture of the plan's blown-up size for the window's present size, made anew (and filled
+  // from the back buffer) when the multiple changed; false when none could be made.
+  bool FitTexture();
+  // The back buffer's rectangle `r` into the texture.
+  void Upload(const Rect& r);
   void DrawPointer(const ViewRect& v);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  int texture_prescale_ = 0;
   Surface back_;
   DisplayConfig config_;
   bool timer_on_ = true;

@@ -2,31 +2,58 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace mx {
 
-ViewRect FitPicture(int out_w, int out_h, Scaling scaling, int picture_w, int picture_h) {
+namespace {
+
+// The largest rectangle of the picture's aspect that fits: the side that fills decides, the
+// other is rounded.
+ViewRect Fill(int out_w, int out_h, int picture_w, int picture_h) {
   ViewRect view;
-  if (out_w <= 0 || out_h <= 0) return view;
-  const int whole = std::min(out_w / picture_w, out_h / picture_h);
-  if (scaling == Scaling::Sharp && whole >= 1) {
-    view.w = picture_w * whole;
-    view.h = picture_h * whole;
+  if (int64_t(out_w) * picture_h <= int64_t(out_h) * picture_w) {
+    view.w = out_w;
+    view.h = int(std::lround(double(out_w) * picture_h / picture_w));
   } else {
-    // The aspect kept: the side that fills decides, the other is rounded.
-    if (int64_t(out_w) * picture_h <= int64_t(out_h) * picture_w) {
-      view.w = out_w;
-      view.h = int(std::lround(double(out_w) * picture_h / picture_w));
-    } else {
-      view.h = out_h;
-      view.w = int(std::lround(double(out_h) * picture_w / picture_h));
-    }
-    view.w = std::clamp(view.w, 1, out_w);
-    view.h = std::clamp(view.h, 1, out_h);
+    view.h = out_h;
+    view.w = int(std::lround(double(out_h) * picture_w / picture_h));
   }
-  view.x = (out_w - view.w) / 2;
-  view.y = (out_h - view.h) / 2;
+  view.w = std::clamp(view.w, 1, out_w);
+  view.h = std::clamp(view.h, 1, out_h);
   return view;
+}
+
+int CeilDiv(int a, int b) {
+  return (a + b - 1) / b;
+}
+
+}  // namespace
+
+ScalePlan PlanScaling(int out_w, int out_h, Scaling scaling, int picture_w, int picture_h) {
+  ScalePlan plan;
+  if (out_w <= 0 || out_h <= 0 || picture_w <= 0 || picture_h <= 0) return plan;
+  const int whole = std::min(out_w / picture_w, out_h / picture_h);
+  if (whole == 0) {
+    // Smaller than the picture in every mode: filtered down, so no column is dropped.
+    plan.view = Fill(out_w, out_h, picture_w, picture_h);
+    plan.linear = true;
+  } else if (scaling == Scaling::Pixel) {
+    plan.view = ViewRect{0, 0, picture_w * whole, picture_h * whole};
+    plan.prescale = whole;
+  } else {
+    plan.view = Fill(out_w, out_h, picture_w, picture_h);
+    if (scaling == Scaling::Smooth) {
+      plan.linear = true;
+    } else {
+      plan.prescale = std::max(CeilDiv(plan.view.w, picture_w), CeilDiv(plan.view.h, picture_h));
+      plan.linear =
+          plan.view.w != plan.prescale * picture_w || plan.view.h != plan.prescale * picture_h;
+    }
+  }
+  plan.view.x = (out_w - plan.view.w) / 2;
+  plan.view.y = (out_h - plan.view.h) / 2;
+  return plan;
 }
 
 PointerSpot MapPointer(int x, int y, int win_w, int win_h, int out_w, int out_h,

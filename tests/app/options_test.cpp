@@ -166,6 +166,8 @@ TEST(Options, ReadsTheWindowAndPathOptions) {
   Options defaults = ParseOptions({}).options;
   EXPECT_EQ(defaults.window.scale, 1);
   EXPECT_EQ(defaults.window.scaling, Scaling::Sharp) << "sharp by default";
+  const std::vector<std::string> pixel = {"--scaling", "pixel"};
+  EXPECT_EQ(ParseOptions(pixel).options.window.scaling, Scaling::Pixel);
   EXPECT_FALSE(defaults.dir);
   const std::vector<std::string> headless = {"--headless", "--frames", "1", "--dir", "g"};
   parsed = ParseOptions(headless);

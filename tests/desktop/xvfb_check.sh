@@ -66,11 +66,12 @@ screen_changes() {
   # The first change is the loading tick's, from the start screen to the board.
   grep -o '"ScreenState":[0-9]*' "$work/trace.jsonl" | uniq | tail -n +3 | wc -l
 }
-# N clicks alternating HILFE and SPIEL at picture coordinates scaled by F, offset by (OX, OY).
-click_buttons() {  # N F OX OY
+# N clicks alternating HILFE and SPIEL at picture coordinates scaled by P percent, offset by
+# (OX, OY).
+click_buttons() {  # N P OX OY
   for i in $(seq "$1"); do
     if [ $((i % 2)) -eq 1 ]; then x=253; else x=155; fi
-    xdotool mousemove --window "$wid" $(($3 + x * $2)) $(($4 + 27 * $2)) click 1
+    xdotool mousemove --window "$wid" $(($3 + x * $2 / 100)) $(($4 + 27 * $2 / 100)) click 1
     sleep 0.15
   done
 }
@@ -80,7 +81,7 @@ start_x 1280 720
 
 # 20 quick clicks at scale 1, then F12 and windowclose.
 launch --window
-click_buttons 20 1 0 0
+click_buttons 20 100 0 0
 xdotool key --window "$wid" F12
 sleep 0.4
 close "scale 1"
@@ -102,12 +103,12 @@ n="$(screen_changes)"
 
 # Scale 2 needs a screen larger than 1600 x 1200.
 start_x 2000 1400
-# Scale 2, then a resize to 1000 x 700 (sharp: scale 1 with bars of 100 and 50).
-launch --window --scale 2
-click_buttons 4 2 0 0
+# Scale 2, then a resize to 1000 x 700 (pixel: scale 1 with bars of 100 and 50).
+launch --window --scale 2 --scaling pixel
+click_buttons 4 200 0 0
 xdotool windowsize "$wid" 1000 700
 sleep 0.5
-click_buttons 4 1 100 50
+click_buttons 4 100 100 50
 close "scale 2 and resize"
 n="$(screen_changes)"
 [ "$n" -eq 8 ] || fail "scale 2 / 1000x700: 8 clicks changed the screen $n times"
@@ -126,15 +127,16 @@ close "alt+enter"
 [ "$full" != "$before" ] || fail "Alt+Enter did not change the window ($before)"
 [ "$after" = "$before" ] || fail "Alt+Enter twice: $before became $after"
 
-# Full screen at 1280 x 720 and 1920 x 1080 (sharp: scale 1, centred).
-for size in "1280 720" "1920 1080"; do
-  set -- $size
+# Full screen at 1280 x 720 (pixel: scale 1, centred) and 1920 x 1080 (sharp: 1.8 times,
+# filling the height; smooth the same).
+for run in "1280 720 pixel 100 240 60" "1920 1080 sharp 180 240 0" "1920 1080 smooth 180 240 0"; do
+  set -- $run
   start_x "$1" "$2"
-  launch
-  click_buttons 6 1 $((($1 - 800) / 2)) $((($2 - 600) / 2))
-  close "full screen $1x$2"
+  launch --scaling "$3"
+  click_buttons 6 "$4" "$5" "$6"
+  close "full screen $1x$2 $3"
   n="$(screen_changes)"
-  [ "$n" -eq 6 ] || fail "full screen $1x$2: 6 clicks changed the screen $n times"
+  [ "$n" -eq 6 ] || fail "full screen $1x$2 $3: 6 clicks changed the screen $n times"
 done
 
 # With no sound device, at most one line about sound.
@@ -146,7 +148,7 @@ lines="$(grep -c . "$work/err.txt")"
 
 # SIGTERM ends the game with 0 and a complete recording.
 launch --window
-click_buttons 2 1 0 0
+click_buttons 2 100 0 0
 kill -TERM "$gpid"
 status=0
 wait "$gpid" || status=$?

@@ -139,6 +139,39 @@ TEST_F(SdlPlatformTest, FlipShowsTheBackBufferBetweenBlackBars) {
   EXPECT_PRED2(Near, ShownAt(window, 899, 599), 0xFFFFFFu);
 }
 
+// One-pixel lines of white on black, shown 1.25 times as large: sharp keeps most of each line
+// at full brightness with at most a pixel of blend beside it; smooth spreads every line.
+TEST_F(SdlPlatformTest, SharpScalingKeepsThinLinesCrispWhereSmoothBlursThem) {
+  auto full_pixels = [&](Scaling scaling) {
+    DisplayConfig config;
+    config.windowed = true;
+    config.scaling = scaling;
+    std::string error;
+    platform_ = SdlPlatform::Open(config, error);
+    EXPECT_NE(platform_, nullptr) << error;
+    if (!platform_) return -1;
+    Resize(1000, 750);
+    platform_->BackBuffer().Fill(0);
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; x += 4) platform_->BackBuffer().row(y)[x] = 0xFFFF;
+    platform_->Flip();
+    int full = 0, dark = 0;
+    for (int x = 0; x < 1000; ++x) {
+      const uint32_t shown = ShownAt(platform_->window(), x, 375);
+      full += shown == 0xFFFFFFu;
+      dark += shown == 0;
+    }
+    if (scaling == Scaling::Sharp) {
+      EXPECT_GE(full + dark, 1000 - 200) << "a blended pixel a line";
+    }
+    return full;
+  };
+  const int sharp = full_pixels(Scaling::Sharp);
+  const int smooth = full_pixels(Scaling::Smooth);
+  EXPECT_GE(sharp, 150) << "200 lines, most of them still full white";
+  EXPECT_LT(smooth, sharp / 2) << sharp;
+}
+
 TEST_F(SdlPlatformTest, WindowIsResizableAndScaled) {
   DisplayConfig config;
   config.windowed = true;
