@@ -17,7 +17,8 @@ using For = OptionInfo::For;
 
 constexpr OptionInfo kOptions[] = {
     {"--window", "", For::Play, "play in a window instead of full screen"},
-    {"--scale", "N", For::Play, "make the window N x 800 x 600 (1 .. 8; default 1)"},
+    {"--scale", "N", For::Play,
+     "make the window N x 800 x 600 (1 .. 8; default: the largest that fits)"},
     {"--scaling", "MODE", For::Play,
      "sharp: fill, crisp (default); pixel: whole multiples only; smooth: fill, smoothed"},
     {"--record", "FILE", For::Play, "write the played input as an input script"},

@@ -147,6 +147,7 @@ int RunWindowed(GameRun& run, const WindowOptions& options) {
   display.windowed = options.windowed;
   display.scale = options.scale;
   display.scaling = options.scaling;
+  display.icon_path = run.settings.ResourceDir + "/miralux3.bmp";
   std::unique_ptr<WindowSession> session =
       WindowSession::Open(display, options.screenshot_dir, error);
   if (!session) {

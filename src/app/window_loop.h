@@ -11,7 +11,7 @@ namespace mx {
 
 struct WindowOptions {
   bool windowed = false;                   // a window instead of full screen
-  int scale = 1;                           // the window is scale x 800 x 600
+  int scale = 0;                           // the window is scale x 800 x 600; 0: as large as fits
   Scaling scaling = Scaling::Sharp;        // how the picture fills the screen
   std::optional<std::string> record_path;  // write the played input as an input script
   std::optional<std::string> replay_path;  // watch this input script instead of playing

@@ -2,6 +2,8 @@
 // SDL in them, for the window loop above the platform.
 #pragma once
 
+#include <string>
+
 #include "platform/viewport.h"
 
 namespace mx {
@@ -9,8 +11,9 @@ namespace mx {
 // How the window starts and shows the picture.
 struct DisplayConfig {
   bool windowed = false;  // a window instead of full screen
-  int scale = 1;          // the window's size: scale x 800 x 600
+  int scale = 0;          // the window's size: scale x 800 x 600; 0: the largest that fits
   Scaling scaling = Scaling::Sharp;
+  std::string icon_path;  // a 32-bit BMP for the window's icon; none when empty or unreadable
 };
 
 // A point of the 800 x 600 picture.

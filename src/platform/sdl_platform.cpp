@@ -22,6 +22,26 @@ SDL_Window* CreateFullScreenWindow() {
                           SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | kWindowFlags);
 }
 
+// Room left for a window's title bar and borders, which exist only once it is shown.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 48;
+
+// The first display's area without panels and docks (the whole display where unknown).
+SDL_Rect UsableDesktop() {
+  SDL_Rect area{0, 0, SdlPlatform::kWidth, SdlPlatform::kHeight};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) SDL_GetDisplayBounds(0, &area);
+  return area;
+}
+
+// Our generated icon on the window, for task bars and docks; none if it cannot be read.
+void SetIcon(SDL_Window* window, const std::string& path) {
+  if (path.empty()) return;
+  SDL_Surface* icon = SDL_LoadBMP(path.c_str());
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 // "PAUSE" in blocks of 5 x 7 cells, one string per row.
 constexpr const char* kPauseGlyphs[7] = {
     "####   ###  #   #  ###  #####",  //
@@ -73,15 +93,30 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const DisplayConfig& config, std:
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
   PreferSoftwareWithoutGpu();
   p->config_ = config;
-  p->config_.scale = std::max(1, config.scale);
-  p->window_ = config.windowed ? SDL_CreateWindow("MIRALUX3", SDL_WINDOWPOS_CENTERED,
-                                                  SDL_WINDOWPOS_CENTERED, kWidth * p->config_.scale,
-                                                  kHeight * p->config_.scale, kWindowFlags)
-                               : CreateFullScreenWindow();
+  const SDL_Rect usable = UsableDesktop();
+  const WindowScale fit = FitWindowScale(config.scale, usable.w - kFrameWidth,
+                                         usable.h - kFrameHeight, kWidth, kHeight);
+  p->config_.scale = fit.scale;
+  if (config.windowed && fit.reduced) {
+    p->size_note_ = "--scale " + std::to_string(config.scale) + " does not fit the screen (" +
+                    std::to_string(usable.w) + " x " + std::to_string(usable.h) +
+                    "); the window is " + std::to_string(kWidth * fit.scale) + " x " +
+                    std::to_string(kHeight * fit.scale) + " (--scale " + std::to_string(fit.scale) +
+                    ")";
+  }
+  if (config.windowed) {
+    const int w = kWidth * fit.scale, h = kHeight * fit.scale;
+    p->window_ =
+        SDL_CreateWindow("MIRALUX3", usable.x + (usable.w - w) / 2,
+                         usable.y + (usable.h - h + kFrameHeight / 2) / 2, w, h, kWindowFlags);
+  } else {
+    p->window_ = CreateFullScreenWindow();
+  }
   if (!p->window_) {
     error = SDL_GetError();
     return nullptr;
   }
+  SetIcon(p->window_, config.icon_path);
   SDL_SetWindowMinimumSize(p->window_, kWidth / 4, kHeight / 4);
   p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
   if (!p->renderer_ || !p->FitTexture()) {
@@ -201,8 +236,11 @@ void SdlPlatform::ToggleFullScreen() {
   if (full_screen()) {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowBordered(window_, SDL_TRUE);
-    SDL_SetWindowSize(window_, kWidth * config_.scale, kHeight * config_.scale);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    const SDL_Rect usable = UsableDesktop();
+    const int w = kWidth * config_.scale, h = kHeight * config_.scale;
+    SDL_SetWindowSize(window_, w, h);
+    SDL_SetWindowPosition(window_, usable.x + (usable.w - w) / 2,
+                          usable.y + (usable.h - h + kFrameHeight / 2) / 2);
   } else {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }

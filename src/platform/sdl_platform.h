@@ -21,7 +21,8 @@ class SdlPlatform : public Platform {
   static constexpr int kHeight = 600;
 
   // Needs SDL's video started. Full screen on the desktop's own resolution, or a resizable
-  // window of scale x 800 x 600. On failure returns null with SDL's reason in `error`.
+  // window of scale x 800 x 600 that fits the usable desktop (the largest that does, for scale
+  // 0 or one too large). On failure returns null with SDL's reason in `error`.
   static std::unique_ptr<SdlPlatform> Open(const DisplayConfig& config, std::string& error);
   static std::unique_ptr<SdlPlatform> Open(bool windowed, std::string& error) {
     DisplayConfig config;
@@ -39,6 +40,8 @@ class SdlPlatform : public Platform {
   void PlayWave(int cue, int pan, int volume) override;
 
   bool timer_on() const { return timer_on_; }
+  // One line when the asked window size was reduced to fit the screen; else empty.
+  const std::string& size_note() const { return size_note_; }
   // Sound stays silent until a player is attached.
   void AttachWavePlayer(std::unique_ptr<WavePlayer> player) { wave_player_ = std::move(player); }
   // A mouse event's window coordinates in picture pixels; on a bar or beyond the window it
@@ -84,6 +87,7 @@ class SdlPlatform : public Platform {
   DisplayConfig config_;
   bool timer_on_ = true;
   std::optional<PointerAt> pointer_;
+  std::string size_note_;
   std::unique_ptr<WavePlayer> wave_player_;
 };
 

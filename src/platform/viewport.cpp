@@ -56,6 +56,14 @@ ScalePlan PlanScaling(int out_w, int out_h, Scaling scaling, int picture_w, int 
   return plan;
 }
 
+WindowScale FitWindowScale(int asked, int usable_w, int usable_h, int picture_w, int picture_h) {
+  WindowScale fit;
+  const int largest = std::max(1, std::min(usable_w / picture_w, usable_h / picture_h));
+  fit.scale = asked > 0 ? std::min(asked, largest) : largest;
+  fit.reduced = asked > fit.scale;
+  return fit;
+}
+
 PointerSpot MapPointer(int x, int y, int win_w, int win_h, int out_w, int out_h,
                        const ViewRect& view, int picture_w, int picture_h) {
   PointerSpot spot;

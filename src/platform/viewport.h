@@ -38,6 +38,16 @@ inline ViewRect FitPicture(int out_w, int out_h, Scaling scaling, int picture_w 
   return PlanScaling(out_w, out_h, scaling, picture_w, picture_h).view;
 }
 
+// The window's whole multiple of the picture on a usable desktop area of `usable_w` x
+// `usable_h` (the window's frame left out): `asked`, or the largest that fits when `asked` is 0
+// or does not fit; never below 1. `reduced` when an asked multiple did not fit.
+struct WindowScale {
+  int scale = 1;
+  bool reduced = false;
+};
+WindowScale FitWindowScale(int asked, int usable_w, int usable_h, int picture_w = 800,
+                           int picture_h = 600);
+
 // Where a pointer is in the picture's own pixels, pulled inside it when it is on a bar, and
 // whether it is over the picture at all (a pointer on a bar counts as outside).
 struct PointerSpot {

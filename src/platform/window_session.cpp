@@ -82,6 +82,16 @@ void CatchXErrors() {
   dlclose(x11);  // SDL keeps it loaded
 }
 
+// The desktop file's name (data/<this>.desktop, whose StartupWMClass it is too): as the window's
+// class, docks and task bars match the window to the entry and its icon.
+constexpr const char* kDesktopId = "io.github.miralux3.Miralux3";
+
+// SDL reads these from the environment when it makes the window; one set by the user stays.
+void NameTheWindowClass() {
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+}
+
 }  // namespace
 
 struct WindowSession::Events {
@@ -94,6 +104,7 @@ std::unique_ptr<WindowSession> WindowSession::Open(const DisplayConfig& config,
                                                    const std::string& screenshot_dir,
                                                    std::string& error) {
   SkipHopelessWayland();
+  NameTheWindowClass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = NoDisplay(SDL_GetError());
     return nullptr;
@@ -112,7 +123,11 @@ std::unique_ptr<WindowSession> WindowSession::Open(const DisplayConfig& config,
     return nullptr;  // the destructor ends SDL
   }
   CatchXErrors();
-  session->platform_->AttachWavePlayer(OpenSoundOrSilence());
+  if (const std::string& note = session->platform_->size_note(); !note.empty())
+    std::fprintf(stderr, "miralux3: %s\n", note.c_str());
+  std::unique_ptr<WavePlayer> sound = OpenSoundOrSilence();
+  session->close_sound_ = sound == nullptr;
+  session->platform_->AttachWavePlayer(std::move(sound));
   session->focused_ =
       (SDL_GetWindowFlags(session->platform_->window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
   session->clock_ = std::make_unique<TickClock>(SDL_GetTicks64());
@@ -183,6 +198,13 @@ void WindowSession::Show() {
 }
 
 bool WindowSession::WaitForTick(std::vector<InputEvent>& batch) {
+  if (close_sound_) {
+    // Without a device SDL keeps looking for one, waking ten times a second; closing its sound
+    // waits up to a tenth of a second for that search, spent here while the screen is still
+    // black rather than before the window opened.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    close_sound_ = false;
+  }
   SDL_Event event;
   for (;;) {
     while (SDL_PollEvent(&event)) {

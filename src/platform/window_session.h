@@ -70,6 +70,7 @@ class WindowSession {
   std::deque<InputEvent> pending_;
   std::string screenshot_dir_;
   bool focused_ = false;
+  bool close_sound_ = false;  // no sound device: SDL's sound is closed at the first tick
   bool paused_ = false;
   bool shown_paused_ = false;
 };

@@ -164,7 +164,7 @@ TEST(Options, ReadsTheWindowAndPathOptions) {
   EXPECT_EQ(parsed.options.window.scaling, Scaling::Smooth);
   EXPECT_EQ(parsed.options.dir, "/tmp/game");
   Options defaults = ParseOptions({}).options;
-  EXPECT_EQ(defaults.window.scale, 1);
+  EXPECT_EQ(defaults.window.scale, 0) << "as large as fits";
   EXPECT_EQ(defaults.window.scaling, Scaling::Sharp) << "sharp by default";
   const std::vector<std::string> pixel = {"--scaling", "pixel"};
   EXPECT_EQ(ParseOptions(pixel).options.window.scaling, Scaling::Pixel);

@@ -8,9 +8,9 @@ set -uo pipefail
 game="$(realpath "$1")"
 src="$(realpath "$2")"
 build="$(realpath "${3:-$(dirname "$game")}")"
-for tool in Xvfb openbox xdotool; do
+for tool in Xvfb openbox xdotool xprop; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs Xvfb, openbox, xdotool)"
+    echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs Xvfb, openbox, xdotool, xprop)"
     exit 77
   fi
 done
@@ -138,6 +138,24 @@ for run in "1280 720 pixel 100 240 60" "1920 1080 sharp 180 240 0" "1920 1080 sm
   n="$(screen_changes)"
   [ "$n" -eq 6 ] || fail "full screen $1x$2 $3: 6 clicks changed the screen $n times"
 done
+
+# On 1280 x 1024, --scale 8 becomes the largest window that fits, inside the screen, said in one
+# line; the window carries our icon and the desktop file's name as its class.
+start_x 1280 1024
+launch --window --scale 8
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+props="$(xprop -id "$wid" WM_CLASS _NET_WM_ICON 2>/dev/null | head -3)"
+close "scale 8"
+[ "$WIDTH" -le 1280 ] && [ "$HEIGHT" -le 1024 ] && [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] &&
+  [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 1024 ] ||
+  fail "--scale 8 on 1280x1024: window ${WIDTH}x${HEIGHT} at ($X, $Y)"
+grep -q -- "--scale 8 does not fit the screen" "$work/err.txt" ||
+  fail "--scale 8 on 1280x1024 did not say it was reduced: $(head -3 "$work/err.txt")"
+echo "$props" | grep -q 'WM_CLASS(STRING) = "io.github.miralux3.Miralux3"' ||
+  fail "window class: $(echo "$props" | head -1)"
+echo "$props" | grep -q 'Icon (64 x 64)' || fail "no 64 x 64 window icon"
+grep -q '^StartupWMClass=io.github.miralux3.Miralux3$' "$src/data/io.github.miralux3.Miralux3.desktop" ||
+  fail "the desktop file's StartupWMClass is not the window class"
 
 # With no sound device, at most one line about sound.
 start_x 1280 720

@@ -172,7 +172,9 @@ TEST_F(SdlPlatformTest, SharpScalingKeepsThinLinesCrispWhereSmoothBlursThem) {
   EXPECT_LT(smooth, sharp / 2) << sharp;
 }
 
-TEST_F(SdlPlatformTest, WindowIsResizableAndScaled) {
+// The dummy driver's screen is 1024 x 768: twice the picture does not fit and is reduced, with
+// a line saying so; the window stays resizable.
+TEST_F(SdlPlatformTest, WindowTooLargeForTheScreenIsReducedToFit) {
   DisplayConfig config;
   config.windowed = true;
   config.scale = 2;
@@ -181,9 +183,16 @@ TEST_F(SdlPlatformTest, WindowIsResizableAndScaled) {
   ASSERT_NE(platform_, nullptr) << error;
   int w = 0, h = 0;
   SDL_GetWindowSize(platform_->window(), &w, &h);
-  EXPECT_EQ(w, 1600);
-  EXPECT_EQ(h, 1200);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
   EXPECT_NE(SDL_GetWindowFlags(platform_->window()) & SDL_WINDOW_RESIZABLE, 0u);
+  EXPECT_NE(platform_->size_note().find("--scale 2 does not fit"), std::string::npos)
+      << platform_->size_note();
+  platform_.reset();
+  config.scale = 1;
+  platform_ = SdlPlatform::Open(config, error);
+  ASSERT_NE(platform_, nullptr) << error;
+  EXPECT_EQ(platform_->size_note(), "");
 }
 
 TEST_F(SdlPlatformTest, PauseDimsTheShownPictureButNotTheBackBuffer) {

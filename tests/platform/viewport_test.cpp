@@ -101,6 +101,25 @@ TEST(Viewport, MapsThePointerAtEveryPlan) {
   }
 }
 
+TEST(Viewport, WindowScaleFitsTheUsableDesktop) {
+  struct Case {
+    int asked, usable_w, usable_h, scale;
+    bool reduced;
+  } const cases[] = {
+      {0, 1264, 976, 1, false},   // 1280 x 1024 less the frame: the largest that fits
+      {8, 1264, 976, 1, true},    // asked for too much: reduced, and said so
+      {2, 2544, 1392, 2, false},  // 2560 x 1440
+      {0, 2544, 1392, 2, false}, {0, 3824, 2112, 3, false},  // 3840 x 2160
+      {5, 3824, 2112, 3, true},  {1, 600, 400, 1, false},    // never below 1
+      {0, 600, 400, 1, false},
+  };
+  for (const Case& c : cases) {
+    const WindowScale fit = FitWindowScale(c.asked, c.usable_w, c.usable_h);
+    EXPECT_EQ(fit.scale, c.scale) << c.asked << " on " << c.usable_w << "x" << c.usable_h;
+    EXPECT_EQ(fit.reduced, c.reduced) << c.asked << " on " << c.usable_w << "x" << c.usable_h;
+  }
+}
+
 struct MapCase {
   const char* what;
   int x, y, win_w, win_h, out_w, out_h;

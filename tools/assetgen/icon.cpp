@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "assetgen/png_out.h"
@@ -79,6 +80,50 @@ bool WriteIcons(const std::string& dir, std::string& error) {
     if (!WritePngPixels(DrawIcon(size).data(), size, size, true, (folder / "miralux3.png").string(),
                         error))
       return false;
+  }
+  return true;
+}
+
+std::vector<uint8_t> EncodeWindowIcon() {
+  constexpr int kSize = 64;
+  const std::vector<uint8_t> rgba = DrawIcon(kSize);
+  const uint32_t image_bytes = kSize * kSize * 4, header_bytes = 14 + 40;
+  std::vector<uint8_t> out;
+  auto put = [&out](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(v >> (8 * i)));
+  };
+  out.push_back('B');
+  out.push_back('M');
+  put(header_bytes + image_bytes, 4);
+  put(0, 4);
+  put(header_bytes, 4);
+  put(40, 4);
+  put(kSize, 4);
+  put(kSize, 4);  // rows bottom-up
+  put(1, 2);
+  put(32, 2);  // B, G, R and the alpha byte on top
+  put(0, 4);
+  put(image_bytes, 4);
+  put(2835, 4);
+  put(2835, 4);
+  put(0, 4);
+  put(0, 4);
+  for (int y = kSize - 1; y >= 0; --y) {
+    for (int x = 0; x < kSize; ++x) {
+      const uint8_t* p = &rgba[(size_t(y) * kSize + x) * 4];
+      out.insert(out.end(), {p[2], p[1], p[0], p[3]});
+    }
+  }
+  return out;
+}
+
+bool WriteWindowIcon(const std::string& path, std::string& error) {
+  const std::vector<uint8_t> bytes = EncodeWindowIcon();
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!file) {
+    error = "cannot write " + path;
+    return false;
   }
   return true;
 }

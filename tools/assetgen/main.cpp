@@ -1,4 +1,4 @@
-// Draws the game's thirteen bitmaps into a res folder:
+// Draws the game's thirteen bitmaps and the window's icon into a res folder:
 //   miralux3-assets RES_DIR
 // and, to look at them all on one picture:
 //   miralux3-assets --contact-sheet OUT.png
@@ -38,5 +38,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!mx::assetgen::WriteAllPictures(argv[1], error)) return Fail(error);
+  if (!mx::assetgen::WriteWindowIcon(std::string(argv[1]) + "/miralux3.bmp", error))
+    return Fail(error);
   return 0;
 }
