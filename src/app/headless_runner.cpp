@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/input_script.h"
 #include "app/seed.h"
 #include "app/state_dump.h"
+#include "app/tick_input.h"
 #include "files/file_identity.h"
 #include "files/pending_file.h"
 #include "files/temporary_cleanup.h"
@@ -93,23 +96,18 @@ bool CommitOutput(PendingFile& file, std::string& error) {
   return true;
 }
 
-// Ticks FrameCount up to `frames` - 1, each after the events meant for it (the script's, or the
-// computer player's); stops after a tick that ends the program.
-bool RunTicks(GameRun& run, Platform& platform, int64_t frames,
-              const std::vector<InputEvent>& events, ComputerPlayer* player,
+// Ticks FrameCount up to `frames` - 1, each after the events `input` has for it; stops after a
+// tick that ends the program.
+bool RunTicks(GameRun& run, Platform& platform, int64_t frames, TickInput& input,
               std::optional<PendingFile>& trace, std::string& error) {
   World& g = run.world;
   ScoreFileStore scores(run.settings.ScoreFilePath);
   StderrMessages messages;
   FrameDriver driver(run, scores, messages);
-  size_t next = 0;
+  const std::vector<InputEvent> no_platform_input;
   while (g.FrameCount < frames) {
     const int frame = g.FrameCount;
-    for (; next < events.size() && events[next].tick <= frame; ++next)
-      DeliverInputEvent(g, events[next]);
-    if (player) {
-      for (const InputEvent& e : player->Events(run.world)) DeliverInputEvent(run.world, e);
-    }
+    input.Deliver(g, no_platform_input);
     TickResult result = driver.Tick(platform);
     if (!result.ok) {
       error = result.error;
@@ -153,12 +151,14 @@ int RunHeadless(GameRun& run, const HeadlessOptions& options) {
   if (!OpenOutputs(options, outputs, error)) return Fail(error);
 
   run.settings.Seed = options.seed ? *options.seed : script.seed ? *script.seed : FreshSeed();
-  std::unique_ptr<ComputerPlayer> player;
-  if (options.autoplay && !(player = MakeComputerPlayer(*options.autoplay)))
-    return Fail("no computer player called '" + *options.autoplay + "'");
+  TickInput input = TickInput::Script(std::move(script));
+  if (options.autoplay) {
+    std::unique_ptr<ComputerPlayer> player = MakeComputerPlayer(*options.autoplay);
+    if (!player) return Fail("no computer player called '" + *options.autoplay + "'");
+    input = TickInput::Computer(std::move(player));
+  }
   HeadlessPlatform platform;
-  if (!RunTicks(run, platform, options.frames, script.events, player.get(), outputs.trace, error))
-    return Fail(error);
+  if (!RunTicks(run, platform, options.frames, input, outputs.trace, error)) return Fail(error);
   if (!WriteResults(run, platform, options, outputs, error)) return Fail(error);
   return 0;
 }

@@ -1,12 +1,14 @@
 #include "app/window_loop.h"
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/input_recorder.h"
 #include "app/input_script.h"
 #include "app/state_dump.h"
-#include "core/input.h"
+#include "app/tick_input.h"
 #include "files/pending_file.h"
 #include "platform/window_session.h"
 #include "player/computer_player.h"
@@ -19,77 +21,20 @@ void Complain(const std::string& line) {
   std::fprintf(stderr, "miralux3: %s\n", line.c_str());
 }
 
-// Who makes the input: the person, the computer player until the person presses a button, or a
-// recording.
-struct Hands {
-  std::unique_ptr<ComputerPlayer> player;
-  const InputScript* replay = nullptr;
-  size_t next = 0;                      // the replay's next event
-  std::optional<InputEvent> person_at;  // the person's last move while the computer plays
-};
-
-// The tick a replay ends before: its end line's, else the one after its last event.
-int64_t ReplayEnd(const InputScript& script) {
-  if (script.end_tick) return *script.end_tick;
-  return script.events.empty() ? 0 : script.events.back().tick + 1;
-}
-
-bool TakesOver(const InputEvent& e) {
-  return e.kind == InputEvent::Kind::Down || e.kind == InputEvent::Kind::Escape;
-}
-
-// Replaces the person's batch with the input of whoever plays this tick.
-void ChooseInput(const World& g, Hands& hands, std::vector<InputEvent>& events) {
-  if (hands.replay) {
-    events.clear();
-    const std::vector<InputEvent>& all = hands.replay->events;
-    for (; hands.next < all.size() && all[hands.next].tick <= g.FrameCount; ++hands.next)
-      events.push_back(all[hands.next]);
-    return;
-  }
-  if (!hands.player) return;
-  bool takes_over = false;
-  for (const InputEvent& e : events) {
-    if (e.kind == InputEvent::Kind::Move) hands.person_at = e;
-    takes_over = takes_over || TakesOver(e);
-  }
-  if (!takes_over) {
-    events = hands.player->Events(g);
-    return;
-  }
-  // The person's press acts where the person's pointer is, with the computer's button let go.
-  hands.player.reset();
-  std::vector<InputEvent> handover;
-  if (g.LeftDown) {
-    InputEvent up;
-    up.kind = InputEvent::Kind::Up;
-    handover.push_back(up);
-  }
-  if (hands.person_at) handover.push_back(*hands.person_at);
-  events.insert(events.begin(), handover.begin(), handover.end());
-}
-
 // Ticks the game whenever the window's clock says so, each tick after the events that came
 // since the one before; returns the exit status.
-int Play(GameRun& run, WindowSession& session, InputRecorder& recorder, Hands& hands) {
+int Play(GameRun& run, WindowSession& session, TickInput& input, InputRecorder& recorder) {
   ScoreFileStore scores(run.settings.ScoreFilePath);
   StderrMessages messages;
   FrameDriver driver(run, scores, messages);
-  const int64_t replay_end = hands.replay ? ReplayEnd(*hands.replay) : 0;
   std::vector<InputEvent> events;
   for (;;) {
     events.clear();
     // The batch ends after a press and after a release, so every press reaches a tick.
     if (!session.WaitForTick(events)) return 0;
-    if (hands.replay && run.world.FrameCount >= replay_end) return 0;
-    ChooseInput(run.world, hands, events);
-    for (InputEvent& event : events) {
-      // Delivered now, the event is seen by the tick that runs next: that is its tick in a replay.
-      event.tick = run.world.FrameCount;
-      DeliverInputEvent(run.world, event);
-      recorder.Write(event);
-    }
-    if (hands.replay || hands.player) {
+    if (input.Ended(run.world)) return 0;
+    input.Deliver(run.world, events);
+    if (input.ShowsPointer()) {
       session.ShowPointer(PointerAt{run.world.MouseX, run.world.MouseY});
     } else {
       session.ShowPointer(std::nullopt);
@@ -106,17 +51,22 @@ int Play(GameRun& run, WindowSession& session, InputRecorder& recorder, Hands& h
 
 // Everything that can fail before the window opens: the replayed script, the computer player,
 // the dump's file.
-bool Prepare(GameRun& run, const WindowOptions& options, InputScript& script, Hands& hands,
+bool Prepare(GameRun& run, const WindowOptions& options, TickInput& input,
              std::optional<PendingFile>& dump, std::string& error) {
   if (options.replay_path) {
+    InputScript script;
     if (!ReadInputScript(*options.replay_path, script, error)) return false;
     if (!script.cut_note.empty()) Complain(script.cut_note);
     if (script.seed && !options.seed_given) run.settings.Seed = *script.seed;
-    hands.replay = &script;
+    input = TickInput::Replay(std::move(script));
   }
-  if (options.autoplay && !(hands.player = MakeComputerPlayer(*options.autoplay))) {
-    error = "no computer player called '" + *options.autoplay + "'";
-    return false;
+  if (options.autoplay) {
+    std::unique_ptr<ComputerPlayer> player = MakeComputerPlayer(*options.autoplay);
+    if (!player) {
+      error = "no computer player called '" + *options.autoplay + "'";
+      return false;
+    }
+    input = TickInput::Computer(std::move(player));
   }
   if (options.dump_path) {
     dump.emplace();
@@ -136,10 +86,9 @@ bool WriteDump(const GameRun& run, PendingFile& dump, std::string& error) {
 
 int RunWindowed(GameRun& run, const WindowOptions& options) {
   std::string error;
-  InputScript script;
-  Hands hands;
+  TickInput input = TickInput::Person();
   std::optional<PendingFile> dump;
-  if (!Prepare(run, options, script, hands, dump, error)) {
+  if (!Prepare(run, options, input, dump, error)) {
     Complain(error);
     return 1;
   }
@@ -154,14 +103,15 @@ int RunWindowed(GameRun& run, const WindowOptions& options) {
     Complain(error);
     return 2;
   }
-  if (hands.replay) session->StartReplay();
+  if (options.replay_path) session->StartReplay();
   InputRecorder recorder;
   int status = 0;
   if (options.record_path && !recorder.Open(*options.record_path, run.settings.Seed, error)) {
     Complain(error);
     status = 1;
   } else {
-    status = Play(run, *session, recorder, hands);
+    if (recorder.is_open()) input.RecordTo(recorder);
+    status = Play(run, *session, input, recorder);
   }
   session.reset();
   if (!recorder.Close(run.world.FrameCount, error)) Complain(error);

@@ -14,7 +14,7 @@
 #include "app/input_script.h"
 #include "app/seed.h"
 #include "app/state_dump.h"
-#include "core/input.h"
+#include "app/tick_input.h"
 #include "platform/web/web_session.h"
 #include "web/browser_score_store.h"
 
@@ -22,32 +22,25 @@ namespace mx {
 
 namespace {
 
-// A replayed input script: live input is ignored, and the ticks stop at `frames`.
-struct Replay {
-  InputScript script;
-  size_t next = 0;
-  int64_t frames = 0;
-};
-
 struct Game {
   std::unique_ptr<WebSession> session;
   std::unique_ptr<GameRun> run;
   std::unique_ptr<ScoreStore> scores;
   StderrMessages messages;
   std::unique_ptr<FrameDriver> driver;
-  std::optional<Replay> replay;
+  TickInput input;  // the person's mouse, or a replayed script with its last frame
   bool storage_ok = false;
   bool told_first_picture = false;
   bool over = false;
-  std::vector<InputEvent> events;
-  std::string text;  // what the last exported call returned
+  std::vector<InputEvent> events;  // the person's since the last tick
+  std::string text;                // what the last exported call returned
 };
 
 Game* game = nullptr;
 
 constexpr const char* kReplayScoreFile = "/tmp/vodid.dat";
 
-void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores) {
+void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores, TickInput input) {
   game->driver.reset();
   game->run = std::make_unique<GameRun>();
   game->run->settings.ResourceDir = "/res";
@@ -55,6 +48,8 @@ void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores) {
   game->run->settings.ScoreFilePath = game->scores->Name();
   game->run->settings.Seed = seed;
   game->driver = std::make_unique<FrameDriver>(*game->run, *game->scores, game->messages);
+  game->input = std::move(input);
+  game->events.clear();
   game->told_first_picture = false;
   game->over = false;
 }
@@ -81,29 +76,15 @@ bool RunTick(Platform& platform) {
 }
 
 void Frame() {
-  if (!game->driver || game->over) {
-    game->events.clear();
-    game->session->PollTick(WebSession::Now(), game->events);  // keeps the event queue drained
-    return;
-  }
-  World& g = game->run->world;
-  game->events.clear();
   const bool due = game->session->PollTick(WebSession::Now(), game->events);
-  if (game->replay) {
-    Replay& r = *game->replay;
-    if (!due || g.FrameCount >= r.frames) return;
-    for (; r.next < r.script.events.size() && r.script.events[r.next].tick <= g.FrameCount;
-         ++r.next)
-      DeliverInputEvent(g, r.script.events[r.next]);
-    RunTick(game->session->platform());
+  if (!game->driver || game->over || game->input.Ended(game->run->world)) {
+    game->events.clear();  // nothing will take them
     return;
   }
-  for (InputEvent& event : game->events) {
-    // Delivered now, the event is seen by the tick that runs next.
-    event.tick = g.FrameCount;
-    DeliverInputEvent(g, event);
-  }
-  if (due) RunTick(game->session->platform());
+  if (!due) return;  // the events wait for their tick
+  game->input.Deliver(game->run->world, game->events);
+  game->events.clear();
+  RunTick(game->session->platform());
 }
 
 const char* Answer(std::string text) {
@@ -138,8 +119,7 @@ EMSCRIPTEN_KEEPALIVE const char* mx_play(const char* seed, int storage_ok) {
     game->messages.Tell(
         "this browser keeps no files for the page; the winners last until it is closed");
   }
-  game->replay.reset();
-  NewRun(value, std::move(scores));
+  NewRun(value, std::move(scores), TickInput::Person());
   return Answer("");
 }
 
@@ -149,25 +129,22 @@ EMSCRIPTEN_KEEPALIVE const char* mx_play(const char* seed, int storage_ok) {
 // Returns what went wrong, empty if nothing did.
 EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int fast) {
   using namespace mx;
-  Replay replay;
+  InputScript script;
   std::string error;
-  if (!ParseInputScript(text ? text : "", "script", replay.script, error)) return Answer(error);
+  if (!ParseInputScript(text ? text : "", "script", script, error)) return Answer(error);
   if (frames < 0) return Answer("frames: must be 0 or more");
-  replay.frames = frames;
   // A fresh winners file of its own, as the headless runner starts in a fresh folder; kept in
   // memory only, so a replay never touches the player's table.
   std::remove(kReplayScoreFile);
-  NewRun(replay.script.seed ? *replay.script.seed : 0,
-         std::make_unique<ScoreFileStore>(kReplayScoreFile));
-  game->replay = std::move(replay);
+  const uint64_t seed = script.seed.value_or(0);
+  NewRun(seed, std::make_unique<ScoreFileStore>(kReplayScoreFile),
+         TickInput::Script(std::move(script), frames));
   if (!fast) return Answer("");
-  Replay& r = *game->replay;
   World& g = game->run->world;
   HeadlessPlatform headless;
-  while (!game->over && g.FrameCount < r.frames) {
-    for (; r.next < r.script.events.size() && r.script.events[r.next].tick <= g.FrameCount;
-         ++r.next)
-      DeliverInputEvent(g, r.script.events[r.next]);
+  const std::vector<InputEvent> no_platform_input;
+  while (!game->over && !game->input.Ended(g)) {
+    game->input.Deliver(g, no_platform_input);
     if (!RunTick(headless)) break;
   }
   Platform& shown = game->session->platform();
