@@ -5,8 +5,6 @@
 #include <limits>
 #include <numbers>
 
-#include "core/tile_light.h"
-
 namespace mx {
 
 namespace {
@@ -20,15 +18,16 @@ constexpr int kBrightest = 31;
 }  // namespace
 
 int RoundHalfEven(double v) {
-  // nearbyint rounds halves to even in the default rounding mode, which nothing here changes; it
-  // is several times faster than rounding by hand in the light sum. Saturates instead of
-  // overflowing.
+  // Adding and taking away 2^52 leaves the nearest whole number, halves to the even one, in the
+  // default rounding mode, which nothing here changes; a library call would cost the light sum
+  // a tenth. Saturates instead of overflowing.
   constexpr double kMin = std::numeric_limits<int>::min();
   constexpr double kMax = std::numeric_limits<int>::max();
+  constexpr double kShift = 0x1p52;
   if (std::isnan(v)) return 0;
   if (v <= kMin) return std::numeric_limits<int>::min();
   if (v >= kMax) return std::numeric_limits<int>::max();
-  return static_cast<int>(std::nearbyint(v));
+  return static_cast<int>(v >= 0.0 ? (v + kShift) - kShift : (v - kShift) + kShift);
 }
 
 void BuildFloorTiles(World& g) {
@@ -45,6 +44,21 @@ void BuildFloorTiles(World& g) {
   }
 }
 
+namespace {
+
+// One light's share of a tile's light level.
+int LightTerm(double light_x, double light_y, double intensity, double x, double y) {
+  const double dx = light_x - x, dy = light_y - y;
+  return RoundHalfEven(512.0 / (std::sqrt(dx * dx + dy * dy) + 0.0001) * intensity);
+}
+
+int32_t Level(int64_t sum) {
+  sum -= 10;
+  return static_cast<int32_t>(sum < kDarkest ? kDarkest : sum > kBrightest ? kBrightest : sum);
+}
+
+}  // namespace
+
 void ComputeTileLight(const World& g, FrameOut& out, int n) {
   if (n < 1 || n > kMaxFloorTiles) return;
   const FloorTile& tile = g.FloorTiles[n];
@@ -53,64 +67,34 @@ void ComputeTileLight(const World& g, FrameOut& out, int n) {
   const int lights = out.LightCount < kMaxLights ? out.LightCount : kMaxLights;
   for (int k = 1; k <= lights; ++k) {
     const LightSource& light = out.LightList[k];
-    const double dx = double(light.X) - tile.X;
-    const double dy = double(light.Y) - tile.Y;
-    const double d = std::sqrt(dx * dx + dy * dy);
-    sum += RoundHalfEven(512.0 / (d + 0.0001) * light.Intensity);
+    sum += LightTerm(light.X, light.Y, light.Intensity, tile.X, tile.Y);
   }
-  sum -= 10;
-  if (sum < kDarkest) sum = kDarkest;
-  if (sum > kBrightest) sum = kBrightest;
-  out.TileLight[n] = static_cast<int32_t>(sum);
+  out.TileLight[n] = Level(sum);
 }
 
 void LightFloor(const World& g, FrameOut& out) {
   const int drawn = g.FloorTilesDrawn < kMaxFloorTiles ? g.FloorTilesDrawn : kMaxFloorTiles;
   const int lights = out.LightCount < kMaxLights ? out.LightCount : kMaxLights;
-  // Every light for tiles far out. For near tiles single precision takes the lights it can,
-  // those that take light away first so the sum may stop early, and the formula the rest.
-  LightSet every, near, far;
-  for (int k = 1; k <= lights; ++k) {
-    const LightSource& light = out.LightList[k];
-    every.Add(light.X, light.Y, light.Intensity);
-    if (!IsNearLight(light.X, light.Y, light.Intensity)) far.Add(light.X, light.Y, light.Intensity);
-  }
-  for (const bool taking : {true, false}) {
+  // ComputeTileLight for every tile drawn, the lights that take light away first: once only
+  // adding ones are left, a tile whose sum reached kEnough is at the brightest level whatever
+  // follows. Whole numbers: the order does not change a sum.
+  const LightSource* order[kMaxLights];
+  int count = 0, taking = 0;
+  for (const bool take : {true, false}) {
     for (int k = 1; k <= lights; ++k) {
-      const LightSource& light = out.LightList[k];
-      // A light of no intensity adds nothing anywhere.
-      if (!IsNearLight(light.X, light.Y, light.Intensity) || light.Intensity == 0.0) continue;
-      if ((light.Intensity < 0.0) == taking) near.Add(light.X, light.Y, light.Intensity);
+      if ((out.LightList[k].Intensity < 0.0) == take) order[count++] = &out.LightList[k];
     }
+    if (take) taking = count;
   }
-  // A sum this high is the brightest level whatever follows.
-  constexpr double kEnough = kBrightest + 10 + 1;
-  constexpr double kNoStop = std::numeric_limits<double>::infinity();
-  for (int n = 1; n <= drawn; n += kTileBlock) {
-    TileBlock tiles;
-    bool near_tiles = true;
-    for (int t = 0; t < kTileBlock; ++t) {
-      const FloorTile& tile = g.FloorTiles[n + t <= drawn ? n + t : drawn];
-      tiles.x[t] = tile.X;
-      tiles.y[t] = tile.Y;
-      tiles.near_x[t] = static_cast<float>(tile.X);
-      tiles.near_y[t] = static_cast<float>(tile.Y);
-      near_tiles = near_tiles && IsNearPlace(tile.X, tile.Y);
+  constexpr int64_t kEnough = kBrightest + 10 + 1;
+  for (int n = 1; n <= drawn; ++n) {
+    const FloorTile& tile = g.FloorTiles[n];
+    int64_t sum = 0;
+    for (int k = 0; k < count; ++k) {
+      sum += LightTerm(order[k]->X, order[k]->Y, order[k]->Intensity, tile.X, tile.Y);
+      if (k >= taking && sum >= kEnough) break;
     }
-    double sums[kTileBlock] = {};
-    if (near_tiles) {
-      AddTileLights(tiles, far, kNoStop, sums);
-      AddNearTileLights(tiles, near, kEnough, sums);
-    } else {
-      AddTileLights(tiles, every, kEnough, sums);
-    }
-    for (int t = 0; t < kTileBlock && n + t <= drawn; ++t) {
-      // Whole numbers far below 2^53: the double sum is exact.
-      double level = sums[t] - 10;
-      level = level < kDarkest ? kDarkest : level;
-      level = level > kBrightest ? kBrightest : level;
-      out.TileLight[n + t] = static_cast<int32_t>(level);
-    }
+    out.TileLight[n] = Level(sum);
   }
 }
 
