@@ -63,21 +63,8 @@ bool LoadAssets(Assets& assets, const std::string& resource_dir, std::string& er
     if (file.key == Key::Magenta) target->SetTransparent(kMagenta565);
     if (file.key == Key::Black) target->SetTransparent(kBlack565);
   }
-  PrepareRuns(assets);
   assets.Loaded = true;
   return true;
-}
-
-void PrepareRuns(Assets& assets) {
-  for (size_t k = 0; k < assets.Fonts.size(); ++k) {
-    assets.FontRuns[k] = FindOpaqueRuns(assets.Fonts[k]);
-  }
-  assets.FloorRuns = FindOpaqueRuns(assets.FloorBitmap);
-  for (size_t g = 0; g < assets.BitmapTable.size(); ++g) {
-    for (size_t i = 0; i < assets.BitmapTable[g].size(); ++i) {
-      assets.BitmapRuns[g][i] = FindOpaqueRuns(assets.BitmapTable[g][i]);
-    }
-  }
 }
 
 }  // namespace mx

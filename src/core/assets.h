@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "platform/opaque_runs.h"
 #include "platform/surface.h"
 
 namespace mx {
@@ -16,15 +15,7 @@ struct Assets {
   Surface FloorBitmap;
   std::array<std::array<Surface, 21>, 12> BitmapTable;
   bool Loaded = false;
-  // The opaque runs of each picture above, found when it was loaded; a picture set by hand
-  // has none and is copied pixel by pixel.
-  std::array<OpaqueRuns, 8> FontRuns;
-  OpaqueRuns FloorRuns;
-  std::array<std::array<OpaqueRuns, 21>, 12> BitmapRuns;
 };
-
-// Finds the opaque runs of every picture that has pixels.
-void PrepareRuns(Assets& assets);
 
 // Loads all thirteen in their fixed order and sets their transparent colours. On failure returns
 // false with a one-line message naming the file and what is wrong.

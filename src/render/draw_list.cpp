@@ -22,7 +22,7 @@ Rect SourceOf(const DrawOp& op, const Rect& part) {
 void Play(const DrawOp& op, const Rect& part, Surface& target) {
   switch (op.kind) {
     case DrawOp::kCopy:
-      FastCopy(target, part.left, part.top, *op.picture, SourceOf(op, part), op.runs);
+      KeyedCopy(target, part.left, part.top, *op.picture, SourceOf(op, part));
       break;
     case DrawOp::kAdd:
       AdditiveDraw(target, part, *op.picture, SourceOf(op, part), op.skip_transparent, op.strength);
@@ -41,19 +41,10 @@ void DrawList::Begin(int width, int height) {
   ops_.clear();
 }
 
-void DrawList::Copy(int x, int y, const Surface& src, const Rect& src_rect,
-                    const OpaqueRuns* runs) {
+void DrawList::Copy(int x, int y, const Surface& src, const Rect& src_rect) {
   const Rect reach = CopyReach(width_, height_, x, y, src, src_rect);
   if (IsEmpty(reach)) return;
-  ops_.push_back({DrawOp::kCopy, false, 0, x, y, src_rect, reach, 0, &src, runs});
-}
-
-void DrawList::CopyRow(int x, int y, int step, const Surface& src, const Corner* corners, int count,
-                       int w, int h, const OpaqueRuns* runs) {
-  for (int k = 0; k < count; ++k) {
-    const Corner c = corners[k];
-    Copy(x + k * step, y, src, {c.left, c.top, c.left + w, c.top + h}, runs);
-  }
+  ops_.push_back({DrawOp::kCopy, false, 0, x, y, src_rect, reach, 0, &src});
 }
 
 void DrawList::Add(const Rect& dst_rect, const Surface& src, const Rect& src_rect,
@@ -62,13 +53,13 @@ void DrawList::Add(const Rect& dst_rect, const Surface& src, const Rect& src_rec
   if (IsEmpty(reach)) return;
   // Strengths from 255 up draw alike; keeping them as one keeps equal draws equal.
   ops_.push_back({DrawOp::kAdd, skip_transparent, int16_t(std::min(strength, 255)), dst_rect.left,
-                  dst_rect.top, src_rect, reach, 0, &src, nullptr});
+                  dst_rect.top, src_rect, reach, 0, &src});
 }
 
 void DrawList::Darken(int left, int top, int right, int bottom) {
   const Rect reach = Meet({left, top, right, bottom}, {0, 0, width_, height_});
   if (IsEmpty(reach)) return;
-  ops_.push_back({DrawOp::kDarken, false, 0, 0, 0, {}, reach, 0, nullptr, nullptr});
+  ops_.push_back({DrawOp::kDarken, false, 0, 0, 0, {}, reach, 0, nullptr});
 }
 
 void PlayOp(const DrawOp& op, Surface& target) {

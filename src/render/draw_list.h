@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/blit.h"
-#include "platform/opaque_runs.h"
 #include "platform/surface.h"
 
 namespace mx {
@@ -24,7 +23,6 @@ struct DrawOp {
   Rect reach{};                   // the pixels it changes: never empty, always on the screen
   int32_t unused = 0;             // fills what would be padding, so that bytes compare
   const Surface* picture = nullptr;
-  const OpaqueRuns* runs = nullptr;
 
   // Byte for byte: a frame compares some thousand of them with the last frame's.
   bool operator==(const DrawOp& o) const { return std::memcmp(this, &o, sizeof(DrawOp)) == 0; }
@@ -38,10 +36,7 @@ class DrawList {
   // Empties the list for a screen of this size.
   void Begin(int width, int height);
 
-  void Copy(int x, int y, const Surface& src, const Rect& src_rect, const OpaqueRuns* runs);
-  // Copy of each w x h cell, the k-th from corners[k] to (x + k * step, y).
-  void CopyRow(int x, int y, int step, const Surface& src, const Corner* corners, int count, int w,
-               int h, const OpaqueRuns* runs);
+  void Copy(int x, int y, const Surface& src, const Rect& src_rect);
   void Add(const Rect& dst_rect, const Surface& src, const Rect& src_rect, bool skip_transparent,
            int strength);
   void Darken(int left, int top, int right, int bottom);
@@ -60,12 +55,8 @@ class DrawList {
 class DirectCanvas {
  public:
   explicit DirectCanvas(Surface& target) : target_(target) {}
-  void Copy(int x, int y, const Surface& src, const Rect& src_rect, const OpaqueRuns* runs) {
-    FastCopy(target_, x, y, src, src_rect, runs);
-  }
-  void CopyRow(int x, int y, int step, const Surface& src, const Corner* corners, int count, int w,
-               int h, const OpaqueRuns* runs) {
-    FastCopyRow(target_, x, y, step, src, corners, count, w, h, runs);
+  void Copy(int x, int y, const Surface& src, const Rect& src_rect) {
+    KeyedCopy(target_, x, y, src, src_rect);
   }
   void Add(const Rect& dst_rect, const Surface& src, const Rect& src_rect, bool skip_transparent,
            int strength) {

@@ -27,7 +27,7 @@ bool PlaceOnGrid(const World& g, TileGrid& grid) {
 template <class Canvas>
 void PaintTile(const World& g, const FrameOut& out, const Assets& assets, Canvas& canvas, int n) {
   const FloorTile& tile = g.FloorTiles[n];
-  canvas.Copy(tile.X, tile.Y, assets.FloorBitmap, TileCell(g, out, n), &assets.FloorRuns);
+  canvas.Copy(tile.X, tile.Y, assets.FloorBitmap, TileCell(g, out, n));
 }
 
 template void PaintTile(const World&, const FrameOut&, const Assets&, DirectCanvas&, int);

@@ -61,10 +61,7 @@ void DrawObject(const World& g, const Assets& assets, Canvas& target, int s, dou
   const ObjectTable& o = g.Objects;
   const Surface* bitmap = BitmapOf(assets, o.BitmapGroup[s], o.BitmapIndex[s]);
   if (bitmap == nullptr) return;
-  const OpaqueRuns* runs = &assets.BitmapRuns[o.BitmapGroup[s]][o.BitmapIndex[s]];
-  // Unshaken, the sum is a whole number already (most frames: rounding it is a library call).
-  const int left =
-      shake == 0.0 ? o.PosX[s] - o.HalfWidth[s] : RoundHalfEven(o.PosX[s] - o.HalfWidth[s] + shake);
+  const int left = RoundHalfEven(o.PosX[s] - o.HalfWidth[s] + shake);
   const int top = o.PosY[s] - o.HalfHeight[s];
   const int w = o.Width[s];
   const int h = o.Height[s];
@@ -75,19 +72,16 @@ void DrawObject(const World& g, const Assets& assets, Canvas& target, int s, dou
     return;
   }
   const Rect src{o.SrcLeft[s], o.SrcTop[s], o.SrcRight[s], o.SrcBottom[s]};
-  if (left >= 0 && left + w <= sw) target.Copy(left, top, *bitmap, src, runs);
+  if (left >= 0 && left + w <= sw) target.Copy(left, top, *bitmap, src);
   if (left < 0) {
-    target.Copy(0, top, *bitmap, {src.left - left, src.top, src.right, src.bottom}, runs);
+    target.Copy(0, top, *bitmap, {src.left - left, src.top, src.right, src.bottom});
   }
   if (left + w > sw) {
-    target.Copy(left, top, *bitmap, {src.left, src.top, src.right - (left + w - sw), src.bottom},
-                runs);
+    target.Copy(left, top, *bitmap, {src.left, src.top, src.right - (left + w - sw), src.bottom});
   }
-  if (top < 0)
-    target.Copy(left, 0, *bitmap, {src.left, src.top - top, src.right, src.bottom}, runs);
+  if (top < 0) target.Copy(left, 0, *bitmap, {src.left, src.top - top, src.right, src.bottom});
   if (top + h > sh) {
-    target.Copy(left, top, *bitmap, {src.left, src.top, src.right, src.bottom - (top + h - sh)},
-                runs);
+    target.Copy(left, top, *bitmap, {src.left, src.top, src.right, src.bottom - (top + h - sh)});
   }
 }
 

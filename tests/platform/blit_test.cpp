@@ -31,18 +31,18 @@ void PrintTo(const RefusedCopy& c, std::ostream* os) {
   *os << c.name;
 }
 
-class FastCopyRefusal : public ::testing::TestWithParam<RefusedCopy> {};
+class KeyedCopyRefusal : public ::testing::TestWithParam<RefusedCopy> {};
 
-TEST_P(FastCopyRefusal, DrawsNothing) {
+TEST_P(KeyedCopyRefusal, DrawsNothing) {
   const RefusedCopy& c = GetParam();
   Surface dst(10, 10);
   dst.Fill(0x1234);
-  EXPECT_FALSE(FastCopy(dst, c.x, c.y, NumberedSource(), c.src));
+  EXPECT_FALSE(KeyedCopy(dst, c.x, c.y, NumberedSource(), c.src));
   for (uint16_t p : dst.pixels()) ASSERT_EQ(p, 0x1234);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FastCopyRefusal,
+    Cases, KeyedCopyRefusal,
     ::testing::Values(RefusedCopy{"over_left", -1, 3, {0, 0, 4, 4}},
                       RefusedCopy{"over_right", 7, 3, {0, 0, 4, 4}},
                       RefusedCopy{"over_top", 3, -1, {0, 0, 4, 4}},
@@ -55,14 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCopy{"inverted", 0, 0, {3, 3, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FastCopy, CopiesPartOfSourceIntoTheCornerAndLeavesOutTheTransparentColour) {
+TEST(KeyedCopy, CopiesPartOfSourceIntoTheCornerAndLeavesOutTheTransparentColour) {
   Surface src = NumberedSource();
   src.SetTransparent(kMagenta565);
   src.row(1)[2] = kMagenta565;
   Surface dst(10, 10);
   dst.Fill(0x0042);
   // Source columns 1..3, rows 1..3 to the bottom-right corner, touching both edges.
-  ASSERT_TRUE(FastCopy(dst, 7, 7, src, {1, 1, 4, 4}));
+  ASSERT_TRUE(KeyedCopy(dst, 7, 7, src, {1, 1, 4, 4}));
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 10; ++x) {
       const bool inside = x >= 7 && y >= 7;
@@ -73,18 +73,18 @@ TEST(FastCopy, CopiesPartOfSourceIntoTheCornerAndLeavesOutTheTransparentColour) 
   }
 }
 
-TEST(FastCopy, BlackIsLeftOutUntilAnotherColourIsTransparent) {
+TEST(KeyedCopy, BlackIsLeftOutUntilAnotherColourIsTransparent) {
   Surface src(2, 1);
   src.row(0)[0] = kBlack565;
   src.row(0)[1] = kMagenta565;
   Surface dst(2, 1);
   dst.Fill(0x0042);
-  ASSERT_TRUE(FastCopy(dst, 0, 0, src, {0, 0, 2, 1}));
+  ASSERT_TRUE(KeyedCopy(dst, 0, 0, src, {0, 0, 2, 1}));
   EXPECT_EQ(dst.at(0, 0), 0x0042);
   EXPECT_EQ(dst.at(1, 0), kMagenta565);
   src.SetTransparent(kMagenta565);
   dst.Fill(0x0042);
-  ASSERT_TRUE(FastCopy(dst, 0, 0, src, {0, 0, 2, 1}));
+  ASSERT_TRUE(KeyedCopy(dst, 0, 0, src, {0, 0, 2, 1}));
   EXPECT_EQ(dst.at(0, 0), kBlack565);
   EXPECT_EQ(dst.at(1, 0), 0x0042);
 }

@@ -52,7 +52,6 @@ class KeptFrameTest : public ::testing::TestWithParam<KeptCase> {
     assets.BitmapTable[7][2] = frame;
     assets.Fonts[kSmallGreen] = GlyphFont(7, 6);
     assets.Fonts[kMediumGreen] = GlyphFont(15, 6);
-    PrepareRuns(assets);
     for (int n = 1; n <= 840; ++n) {
       g->FloorTiles[n] = {30 + 20 * ((n - 1) % 30), 30 + 20 * ((n - 1) / 30), 1 + n % 13};
     }

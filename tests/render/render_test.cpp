@@ -280,7 +280,6 @@ TEST_P(FloorLayerTest, FrameAfterFrameTheSamePictureAsAWholeClearAndFloor) {
   const FloorLayerCase& c = GetParam();
   assets.FloorBitmap = FloorCells();
   for (int y = 0; y < 280; ++y) assets.FloorBitmap.row(y)[c.holed_light * 20 + 7] = 0;
-  PrepareRuns(assets);
   const int columns = c.to_the_edges ? 40 : 30, left = c.to_the_edges ? 10 : 30;
   const int top = c.to_the_edges ? 50 : 30;
   for (int n = 1; n <= c.tiles; ++n) {
