@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   auto run = std::make_unique<mx::GameRun>();
+  if (options.lang) run->world.Lang = *options.lang;
   if (options.mode == mx::Options::Mode::Headless) {
     // The working directory (or --dir) is the game directory, as ../shared/headless.md says.
     const mx::GamePaths paths = mx::HeadlessPaths(options.dir);

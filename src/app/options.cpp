@@ -28,6 +28,7 @@ constexpr OptionInfo kOptions[] = {
      "the computer player plays: greedy (default) or lookahead; a mouse press takes over"},
     {"--dir", "DIR", For::Any, "game directory: pictures from DIR/res, winners file DIR/vodid.dat"},
     {"--seed", "S", For::Any, "seed the random generator (0 .. 18446744073709551615)"},
+    {"--lang", "LANG", For::Any, "the language of the game's texts: de (German, default) or en"},
     {"--headless", "", For::Headless, "no window and no sound; ticks run back to back"},
     {"--frames", "N", For::Headless, "run the ticks 0 .. N-1, then end"},
     {"--input", "FILE", For::Headless, "replay an input script"},
@@ -96,6 +97,11 @@ std::string ApplyValue(const std::string& name, const std::string& value, Option
     }
     return "";
   }
+  if (name == "--lang") {
+    out.lang = LanguageFromCode(value);
+    if (!out.lang) return "--lang needs de or en, not '" + value + "'";
+    return "";
+  }
   if (name == "--autoplay") {
     if (!MakePlayStrategy(value)) {
       const std::span<const std::string_view> names = PlayStrategyNames();
@@ -157,8 +163,9 @@ std::string UsageText() {
       "usage: miralux3 [--window] [--scale N] [--scaling sharp|pixel|smooth] [--dir DIR] [--seed "
       "S]\n"
       "                [--record FILE | --replay FILE] [--autoplay [NAME]] [--dump FILE]\n"
+      "                [--lang de|en]\n"
       "       miralux3 --headless --frames N [--dir DIR] [--seed S] [--input FILE] [--dump FILE]\n"
-      "                [--screenshot FILE] [--trace FILE] [--autoplay [NAME]]\n"
+      "                [--screenshot FILE] [--trace FILE] [--autoplay [NAME]] [--lang de|en]\n"
       "       miralux3 --version | --help\n"
       "\n"
       "The mouse alone plays the game. Options:\n";

@@ -9,6 +9,7 @@
 
 #include "app/headless_runner.h"
 #include "app/window_loop.h"
+#include "core/texts.h"
 
 namespace mx {
 
@@ -19,6 +20,7 @@ struct Options {
   WindowOptions window;
   std::optional<uint64_t> seed;    // for playing
   std::optional<std::string> dir;  // --dir: the game directory (pictures and winners file)
+  std::optional<Language> lang;    // --lang: the language of every text; German unless given
 };
 
 struct ParsedOptions {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/random.h"
+#include "core/texts.h"
 #include "platform/screen_size.h"
 
 namespace mx {
@@ -107,6 +108,9 @@ struct World {
   // Settings of the run, not stored.
   int32_t Volume = 0;
   int32_t Brightness = 0;
+  // The language every text is put in; German unless a player chose another (not in the dump:
+  // it changes no rule, only the words).
+  Language Lang = Language::kGerman;
 
   // Screens.
   int32_t ScreenState = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/texts.h"
+
 namespace mx {
 
 enum ButtonId : int {
@@ -34,8 +36,8 @@ struct ButtonSpec {
   ButtonId slot;
   int16_t variant;  // which of the six button pictures
   int16_t x, y;
-  const char* label;
-  int16_t label_dx, label_dy;                    // from the button's centre to the label's position
+  TextKey label;
+  int16_t label_dx, label_dy;  // from the button's centre to the German label's position
   ButtonSetting setting = ButtonSetting::kNone;  // shown at label_dx, label_dy + 10
 };
 

@@ -13,8 +13,8 @@ constexpr int kStorageCells = 42;
 constexpr int kPointsWidth = 7;
 constexpr int kPointsShown = 10000000;
 
-void PutLine(FrameOut& out, int y, const char* label, int number) {
-  PutText(out, 650, y, kSmallDarkGreen, 0, label + std::to_string(number));
+void PutLine(const World& g, FrameOut& out, int y, TextKey label, int number) {
+  PutText(out, 650, y, kSmallDarkGreen, 0, TextWith(g.Lang, label, number));
 }
 
 }  // namespace
@@ -35,27 +35,27 @@ BoardCounts CountBoard(const World& g) {
 }
 
 void DrawStatistics(World& g, FrameOut& out, const BoardCounts& counts) {
-  PutText(out, 680, 200, kSmallWhite, 0, "SPIEL");
-  PutLine(out, 240, "FELDER :", counts.cells - kStorageCells);
-  PutLine(out, 250, "STEINE :", counts.stones);
-  PutLine(out, 260, "EINGEL.:", g.StonesPlaced);
-  PutLine(out, 270, "EXPLOD.:", g.StonesPlaced - counts.stones);
-  PutLine(out, 280, "KILLS  :", g.Kills);
+  PutText(out, 680, 200, kSmallWhite, 0, Text(g.Lang, kStatsTitle));
+  PutLine(g, out, 240, kStatFields, counts.cells - kStorageCells);
+  PutLine(g, out, 250, kStatStones, counts.stones);
+  PutLine(g, out, 260, kStatPlaced, g.StonesPlaced);
+  PutLine(g, out, 270, kStatExploded, g.StonesPlaced - counts.stones);
+  PutLine(g, out, 280, kStatKills, g.Kills);
 }
 
 void DrawSecuredPlace(World& g, FrameOut& out) {
   for (int place = 1; place <= kPlaces; ++place) {
     if (g.Scores.WinnerPoints[g.GameType][place] < g.Points) {
       const int kind = place == 1 ? kSmallWhite : kSmallGreen;
-      PutText(out, 675, 380, kind, 0, "PLATZ " + std::to_string(place));
-      PutText(out, 675, 390, kind, 0, "SICHER");
+      PutText(out, 675, 380, kind, 0, TextWith(g.Lang, kSecuredPlace, place));
+      PutText(out, 675, 390, kind, 0, Text(g.Lang, kSecured));
       return;
     }
   }
 }
 
 void DrawPoints(World& g, FrameOut& out) {
-  PutText(out, 680, 310, kSmallDarkGreen, 0, "PUNKTE");
+  PutText(out, 680, 310, kSmallDarkGreen, 0, Text(g.Lang, kPointsTitle));
   if (g.Points >= kPointsShown) return;
   std::string number = std::to_string(g.Points);
   if (number.size() < kPointsWidth) number.insert(0, kPointsWidth - number.size(), ' ');

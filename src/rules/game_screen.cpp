@@ -26,7 +26,7 @@ void PlaySteps(World& g, FrameOut& out) {
 
 // A score above the fifth place goes to the entry screen from the next frame on.
 void GameOverStep(World& g, FrameOut& out) {
-  if (!g.ConfirmOpen) PutText(out, 130, 260, kLargeChrome, 0, "GAME OVER");
+  if (!g.ConfirmOpen) PutText(out, 130, 260, kLargeChrome, 0, Text(g.Lang, kGameOver));
   if (g.Scores.WinnerPoints[g.GameType][kPlaces] < g.Points) {
     g.ScreenState = kEntryScreen;
     TriggerSoundCue(g, out, kCueFanfare, 400);
@@ -44,17 +44,16 @@ void UpdateGameScreen(World& g, FrameOut& out) {
   DrawSecuredPlace(g, out);
   DrawPoints(g, out);
   if (g.GameRunning) {
-    PutText(out, 650, 350, kSmallDarkGreen, 0, g.GameOver ? "SPIEL BEENDET" : "SPIEL L\xC4UFT");
+    PutText(out, 650, 350, kSmallDarkGreen, 0,
+            Text(g.Lang, g.GameOver ? kGameEnded : kGameRunning));
     if (g.GameOver) {
       GameOverStep(g, out);
     } else {
       PlaySteps(g, out);
     }
   } else {
-    PutText(out, 650, 350, kSmallDarkGreen, 0, "SPIEL FERTIG");
-    PutText(out, 650, 360, kSmallDarkGreen, 0,
-            "START DR\xDC"
-            "CKEN");
+    PutText(out, 650, 350, kSmallDarkGreen, 0, Text(g.Lang, kGameReady));
+    PutText(out, 650, 360, kSmallDarkGreen, 0, Text(g.Lang, kPressStart));
   }
   StepFloatingTexts(g, out);
 }

@@ -51,14 +51,14 @@ void ChooseNextRow(World& g, FrameOut& out) {
   g.ActiveRow = kStorageFull;
   g.GameOver = true;
   TriggerSoundCue(g, out, kCueStorageFull, 400);
-  AddFloatingText(g, 430, 180, kSmallGreen, "LAGER VOLL !");
+  AddFloatingText(g, 430, 180, kSmallGreen, Text(g.Lang, kStoreFullMessage));
 }
 
 void PayRefillBonus(World& g, FrameOut& out) {
   for (int k = 1; k <= kLastBonus; ++k) {
     if (g.CountdownStart < 130 - 10 * k && !g.BonusGiven[k]) {
       g.Points += 100 * k;
-      AddFloatingText(g, 200, 160, kMediumGreen, std::to_string(100 * k) + " AUFF\xDCLLBONUS");
+      AddFloatingText(g, 200, 160, kMediumGreen, TextWith(g.Lang, kRefillBonus, 100 * k));
       g.BonusGiven[k] = true;
       TriggerSoundCue(g, out, kCueBonus, 400);
     }
@@ -102,7 +102,7 @@ void StepShrink(World& g, FrameOut& out) {
 }
 
 void DrawStorage(World& g, FrameOut& out) {
-  PutText(out, 130, 80, kSmallGreen, 0, "STEINELAGER");
+  PutText(out, 130, 80, kSmallGreen, 0, Text(g.Lang, kStorageTitle));
   for (int r = 1; r <= kStorageRows; ++r) {
     if (g.RowCountdown[r] >= 1000) continue;
     const std::string number = std::to_string(g.RowCountdown[r]);

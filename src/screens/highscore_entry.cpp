@@ -45,23 +45,23 @@ void InsertResult(World& g) {
 }
 
 void DrawCongratulation(World& g, FrameOut& out) {
-  const std::string place = std::to_string(g.EntryPlace);
-  const std::string points = std::to_string(g.Points) + " PUNKTE";
-  PutText(out, 80, 60, kMediumGreen, 0, "HIGHSCORE - NEUER " + place + ". PLATZ !");
+  const Language lang = g.Lang;
+  const std::string points = TextWith(lang, kEntryPoints, g.Points);
+  PutText(out, 80, 60, kMediumGreen, 0, TextWith(lang, kEntryTitle, g.EntryPlace));
   if (g.EntryPlace == 1) {
-    PutText(out, 80, 120, kLargeChrome, 0, "1. PLATZ");
+    PutText(out, 80, 120, kLargeChrome, 0, Text(lang, kEntryFirstPlace));
     PutText(out, 80, 180, kLargeChrome, 0, points);
   }
   if (g.EntryPlace >= 2 && g.EntryPlace <= kPlaces) {
-    PutText(out, 80, 100, kMediumGreen, 0, "GRATULIERE, SIE D\xDCRFEN SICH F\xDCR");
-    PutText(out, 80, 120, kMediumGreen, 0, "DEN " + place + ". PLATZ EINTRAGEN !");
+    PutText(out, 80, 100, kMediumGreen, 0, Text(lang, kEntryCongratulation));
+    PutText(out, 80, 120, kMediumGreen, 0, TextWith(lang, kEntryYourPlace, g.EntryPlace));
     PutText(out, 80, 160, kMediumGreen, 0, points);
   }
-  PutText(out, 80, 240, kMediumGreen, 0, "BITTE AUF BUCHSTABEN KLICKEN.");
-  PutText(out, 80, 260, kMediumGreen, 0, "<NEU>  : EINGABE KORRIGIEREN");
-  PutText(out, 80, 280, kMediumGreen, 0, "<ENTER>: EINGABE BEST\xC4TIGEN");
-  PutText(out, 80, 320, kMediumGreen, kHoverBrightness, "      _______");
-  PutText(out, 80, 320, kMediumGreen, 0, "NAME: " + g.EntryName);
+  PutText(out, 80, 240, kMediumGreen, 0, Text(lang, kEntryClickLetters));
+  PutText(out, 80, 260, kMediumGreen, 0, Text(lang, kEntryNeu));
+  PutText(out, 80, 280, kMediumGreen, 0, Text(lang, kEntryEnter));
+  PutText(out, 80, 320, kMediumGreen, kHoverBrightness, Text(lang, kEntryNameLine));
+  PutText(out, 80, 320, kMediumGreen, 0, std::string(Text(lang, kEntryName)) + g.EntryName);
 }
 
 // All bounds strict: the pixel column between two letters belongs to neither.
@@ -94,7 +94,7 @@ void HighscoreEntryScreen(World& g, FrameOut& out) {
   if (!g.EntryPlaceFixed) InsertResult(g);
   DrawCongratulation(g, out);
   LetterGrid(g, out);
-  PutText(out, 130, 450, kLargeChrome, 0, "GAME OVER");
+  PutText(out, 130, 450, kLargeChrome, 0, Text(g.Lang, kGameOver));
 }
 
 void ClearEntryName(World& g) {

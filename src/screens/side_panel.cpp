@@ -34,9 +34,13 @@ void DrawButtonLabels(const World& g, FrameOut& out) {
   for (const ButtonSpec& b : ConsoleButtons()) {
     const bool confirm_button = b.slot == kJaButton || b.slot == kNeinButton;
     if (confirm_button && o.InUse[b.slot] <= 0) continue;
-    const int x = o.PosX[b.slot] + b.label_dx;
+    // Another language's label keeps the German label's centre.
+    const std::string_view label = Text(g.Lang, b.label);
+    const int shift = 4 * (static_cast<int>(Text(Language::kGerman, b.label).size()) -
+                           static_cast<int>(label.size()));
+    const int x = o.PosX[b.slot] + b.label_dx + shift;
     const int y = o.PosY[b.slot] + b.label_dy;
-    PutText(out, x, y, kSmallGreen, 0, b.label);
+    PutText(out, x, y, kSmallGreen, 0, label);
     if (b.setting == ButtonSetting::kNone) continue;
     const int32_t value = b.setting == ButtonSetting::kVolume ? g.Volume : g.Brightness;
     PutText(out, x, y + 10, kSmallGreen, 0, std::to_string(value));
@@ -44,7 +48,7 @@ void DrawButtonLabels(const World& g, FrameOut& out) {
 }
 
 void DrawMenu(const World& g, FrameOut& out) {
-  PutText(out, 660, 60, kSmallWhite, 0, "SPIEL-ARTEN");
+  PutText(out, 660, 60, kSmallWhite, 0, Text(g.Lang, kMenuTitle));
   for (int t = 1; t <= kGameTypes; ++t) {
     PutText(out, kMenu[t].x, kMenu[t].y, t == g.GameType ? kSmallWhite : kSmallDarkGreen, 0,
             GameTypeName(t));
@@ -70,7 +74,7 @@ void TakeMenuChoice(World& g, FrameOut& out) {
 }
 
 void DrawWinners(const World& g, FrameOut& out) {
-  PutText(out, 665, 446, kSmallWhite, 0, "  SIEGER");
+  PutText(out, 665, 446, kSmallWhite, 0, Text(g.Lang, kWinnersTitle));
   for (int p = 1; p <= kPlaces; ++p) {
     PutText(out, 646, 465 + 10 * p, p == 1 ? kSmallGreen : kSmallDarkGreen, 0,
             std::to_string(p) + ".");
@@ -85,15 +89,15 @@ void DrawWinners(const World& g, FrameOut& out) {
 
 void DrawExitQuestion(const World& g, FrameOut& out) {
   if (!g.ConfirmOpen || g.Objects.Tag[kConfirmPictureSlot] != 1) return;
-  PutText(out, 240, 230, kMediumGreen, 0, "WOLLEN SIE WIRKLICH");
-  PutText(out, 240, 250, kMediumGreen, 0, "DAS SPIEL VERLASSEN");
-  PutText(out, 240, 270, kMediumGreen, 0, "         ?         ");
+  PutText(out, 240, 230, kMediumGreen, 0, Text(g.Lang, kExitQuestion1));
+  PutText(out, 240, 250, kMediumGreen, 0, Text(g.Lang, kExitQuestion2));
+  PutText(out, 240, 270, kMediumGreen, 0, Text(g.Lang, kExitQuestion3));
 }
 
-void DrawTitle(FrameOut& out) {
-  PutText(out, 636, 555, kMediumGreen, 0, "MIRALUX3");
-  PutText(out, 672, 575, kSmallDarkGreen, 0, "- 2026 -");
-  PutText(out, 635, 585, kSmallDarkGreen, 0, "DAS MIRALUX3-TEAM");
+void DrawTitle(const World& g, FrameOut& out) {
+  PutText(out, 636, 555, kMediumGreen, 0, Text(g.Lang, kTitleName));
+  PutText(out, 672, 575, kSmallDarkGreen, 0, Text(g.Lang, kTitleYear));
+  PutText(out, 635, 585, kSmallDarkGreen, 0, Text(g.Lang, kTitleTeam));
 }
 
 }  // namespace
@@ -127,7 +131,7 @@ Effects DrawLabelsAndMenu(World& g, FrameOut& out) {
 void DrawWinnersAndTitle(const World& g, FrameOut& out) {
   DrawWinners(g, out);
   DrawExitQuestion(g, out);
-  DrawTitle(out);
+  DrawTitle(g, out);
 }
 
 }  // namespace mx

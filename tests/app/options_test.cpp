@@ -111,6 +111,9 @@ TEST(Options, RejectsBadCommandLinesWithOneLine) {
       {{"--record", "r", "--replay", "p"}, "--record"},
       {{"--replay"}, "--replay"},
       {{"--headless", "--frames", "1", "--replay", "r"}, "--replay"},
+      {{"--lang", "fr"}, "de or en"},
+      {{"--lang"}, "--lang"},
+      {{"--lang", "en", "--lang", "de"}, "twice"},
   };
   for (const BadLine& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -196,6 +199,7 @@ TEST(Options, TableParserAndUsageAgree) {
     if (*o.value) {
       const std::string name = o.name;
       line.push_back(name == "--scaling"                                             ? "smooth"
+                     : name == "--lang"                                              ? "en"
                      : name == "--autoplay"                                          ? "lookahead"
                      : (name == "--scale" || name == "--frames" || name == "--seed") ? "2"
                                                                                      : "x");
@@ -214,6 +218,17 @@ TEST(Options, TableParserAndUsageAgree) {
     for (const OptionInfo& o : OptionTable()) known = known || word == o.name;
     EXPECT_TRUE(known) << word;
   }
+}
+
+// German unless --lang names another language, for playing and headless runs alike.
+TEST(Options, ReadsTheLanguage) {
+  EXPECT_EQ(ParseOptions(std::vector<std::string>{}).options.lang, std::nullopt);
+  const std::vector<std::string> play = {"--window", "--lang", "en"};
+  EXPECT_EQ(ParseOptions(play).options.lang, Language::kEnglish);
+  const std::vector<std::string> headless = {"--headless", "--frames", "1", "--lang", "de"};
+  const ParsedOptions parsed = ParseOptions(headless);
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.lang, Language::kGerman);
 }
 
 // The key table is listed in --help and in the README.
