@@ -29,7 +29,11 @@ int main(int argc, char** argv) {
   if (options.lang) run->world.Lang = *options.lang;
   if (options.mode == mx::Options::Mode::Headless) {
     // The working directory (or --dir) is the game directory, as ../shared/headless.md says.
-    const mx::GamePaths paths = mx::HeadlessPaths(options.dir);
+    const mx::GamePaths paths = mx::HeadlessPaths(mx::ProcessPathInputs(options.dir));
+    if (!paths.no_pictures.empty()) {
+      std::cerr << "miralux3: " << paths.no_pictures << "\n";
+      return 1;
+    }
     run->settings.ResourceDir = paths.resource_dir;
     run->settings.ScoreFilePath = paths.score_file;
     return mx::RunHeadless(*run, options.headless);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #ifndef MX_INSTALL_DATADIR
 #define MX_INSTALL_DATADIR "/usr/local/share/miralux3"
@@ -30,6 +31,14 @@ bool HasPictures(const fs::path& res) {
   return fs::is_regular_file(res / kProbe, ec);
 }
 
+// Where playing finds its pictures without --dir: beside the executable, then the install prefix
+// (relative to the executable, then as built); the first candidate when none has them.
+std::vector<fs::path> PictureCandidates(const PathInputs& in) {
+  return {fs::path(in.executable_dir) / "res",
+          (fs::path(in.executable_dir) / "../share/miralux3/res").lexically_normal(),
+          fs::path(in.install_data_dir) / "res"};
+}
+
 }  // namespace
 
 GamePaths HeadlessPaths(const std::optional<std::string>& dir) {
@@ -38,6 +47,22 @@ GamePaths HeadlessPaths(const std::optional<std::string>& dir) {
   p.resource_dir = (base / "res").string();
   p.score_file = (base / kScoreFile).string();
   p.screenshot_dir = base.empty() ? "." : base.string();
+  return p;
+}
+
+GamePaths HeadlessPaths(const PathInputs& in) {
+  GamePaths p = HeadlessPaths(in.dir);
+  if (HasPictures(p.resource_dir)) return p;
+  std::string looked = p.resource_dir;
+  for (const fs::path& candidate : PictureCandidates(in)) {
+    if (HasPictures(candidate)) {
+      p.resource_dir = candidate.lexically_normal().string();
+      return p;
+    }
+    looked += ", " + candidate.lexically_normal().string();
+  }
+  p.no_pictures =
+      "no pictures found (looked in " + looked + "); give --dir DIR with the pictures in DIR/res";
   return p;
 }
 
@@ -61,12 +86,9 @@ GamePaths PlayPaths(const PathInputs& in) {
     return p;
   }
   p.score_file = (data_dir / kScoreFile).string();
-  const fs::path beside = fs::path(in.executable_dir) / "res";
-  const fs::path relative_install =
-      (fs::path(in.executable_dir) / "../share/miralux3/res").lexically_normal();
-  const fs::path installed = fs::path(in.install_data_dir) / "res";
-  p.resource_dir = beside.string();
-  for (const fs::path& candidate : {beside, relative_install, installed}) {
+  const std::vector<fs::path> candidates = PictureCandidates(in);
+  p.resource_dir = candidates.front().string();
+  for (const fs::path& candidate : candidates) {
     if (HasPictures(candidate)) {
       p.resource_dir = candidate.lexically_normal().string();
       break;

@@ -1,7 +1,8 @@
 // Where a run finds its pictures and keeps its winners file and screenshots.
 //
 //   --dir DIR           DIR/res and DIR/vodid.dat (as a headless run in DIR would)
-//   headless            res/ and vodid.dat in the working directory (the headless contract)
+//   headless            res/ and vodid.dat in the working directory (the headless contract);
+//                       without res/ there, the pictures where playing finds them
 //   playing             res/ beside the executable, else share/miralux3/res under the install
 //                       prefix; vodid.dat in $XDG_DATA_HOME/miralux3/ (~/.local/share/miralux3/)
 //   screenshots         $XDG_PICTURES_DIR/miralux3, else ~/Pictures/miralux3, else the data folder
@@ -28,12 +29,17 @@ struct GamePaths {
   // An older winners file in the working directory, to copy into the data folder once; empty
   // for none.
   std::string legacy_score_file;
+  // One line when no folder of pictures was found anywhere; else empty.
+  std::string no_pictures;
 };
 
 // The paths of a windowed run.
 GamePaths PlayPaths(const PathInputs& in);
 // The paths of a headless run: the working directory, or --dir.
 GamePaths HeadlessPaths(const std::optional<std::string>& dir);
+// The same, with the pictures taken from where playing finds them when the game directory has
+// none (`no_pictures` says so when there are none there either).
+GamePaths HeadlessPaths(const PathInputs& in);
 
 // The inputs of this process: its executable's folder, the install prefix it was built for and
 // the environment.

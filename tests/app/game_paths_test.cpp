@@ -50,6 +50,29 @@ TEST_F(GamePathsTest, HeadlessKeepsTheWorkingDirectoryContract) {
   EXPECT_EQ(d.score_file, "/g/vodid.dat");
 }
 
+// A headless run takes res/ from the game directory, else where playing finds the pictures; the
+// winners file stays in the game directory. With no pictures anywhere one line says where it
+// looked.
+TEST_F(GamePathsTest, HeadlessWithoutResTakesThePicturesWherePlayingFindsThem) {
+  PathInputs in = Inputs();
+  GamePaths p = HeadlessPaths(in);
+  EXPECT_NE(p.no_pictures.find("looked in res, " + (root_ / "prefix/bin/res").string()),
+            std::string::npos)
+      << p.no_pictures;
+  EXPECT_NE(p.no_pictures.find("--dir"), std::string::npos);
+  MakePictures(root_ / "elsewhere/share/miralux3/res");
+  p = HeadlessPaths(in);
+  EXPECT_EQ(p.no_pictures, "");
+  EXPECT_EQ(p.resource_dir, (root_ / "elsewhere/share/miralux3/res").string());
+  EXPECT_EQ(p.score_file, "vodid.dat");
+  MakePictures(root_ / "work/res");
+  EXPECT_EQ(HeadlessPaths(in).resource_dir, "res");
+  in.dir = (root_ / "game").string();
+  p = HeadlessPaths(in);
+  EXPECT_EQ(p.resource_dir, (root_ / "elsewhere/share/miralux3/res").string());
+  EXPECT_EQ(p.score_file, (root_ / "game/vodid.dat").string());
+}
+
 TEST_F(GamePathsTest, PicturesBesideTheExecutableFirstThenTheInstallPrefix) {
   PathInputs in = Inputs();
   MakePictures(root_ / "prefix/share/miralux3/res");

@@ -26,6 +26,16 @@ TEST_F(HeadlessRun, WarmUpScreenIsBlack) {
   EXPECT_FALSE(fs::exists(game / "s.png.tmp"));
 }
 
+// From a folder without res/ the pictures beside the program are used: the run loads them and
+// writes its dump, and the winners file stays in the folder.
+TEST_F(HeadlessRun, FromAFolderWithoutResUsesThePicturesBesideTheProgram) {
+  fs::remove(game / "res");
+  const RunResult r = Run({"--headless", "--frames", "20", "--dump", "d.json"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(Read("d.json").find("\"FrameCount\": 20"), std::string::npos);
+}
+
 TEST_F(HeadlessRun, LoadingTickBuildsTheFirstBoard) {
   RunResult run = RunHeadless(11, {"--dump", "d.json", "--trace", "t.jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -128,8 +138,11 @@ TEST_F(HeadlessRun, MalformedScriptNamesFileAndLineAndWritesNothing) {
     EXPECT_FALSE(fs::exists(game / name)) << name;
 }
 
+// A res/ folder that lacks pictures is the game directory's all the same.
 TEST_F(HeadlessRun, MissingPicturesEndTheRunNamingTheFile) {
   fs::remove(game / "res");
+  fs::create_directories(game / "res/schriftz");
+  fs::copy_file(MX_BUILD_DIR "/res/schriftz/font1gruen.bmp", game / "res/schriftz/font1gruen.bmp");
   Write("d.json", "old");
   RunResult run = RunHeadless(20, {"--dump", "d.json", "--trace", "t"});
   EXPECT_NE(run.status, 0);
