@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game for the browser and serves it on http://127.0.0.1:8000/.
+# Builds the game for the browser and serves it on http://127.0.0.1:8000/ (or the next free port),
+# each file precompressed.
 #   scripts/web.sh           install what is missing, build, serve (Ctrl+C stops)
 #   scripts/web.sh --build   install what is missing and build only; the page is in build-web/www
 #   scripts/web.sh --test    build, then drive the page in headless Chromium (the test command
@@ -42,6 +43,8 @@ cannot() {
 bash scripts/install-deps.sh
 # emcc's optimizer needs acorn; dpkg-dev unpacks the SDL2 source package.
 need emscripten node-acorn dpkg-dev python3 || cannot "the web tool chain cannot be installed here"
+# Brotli packs the page a fifth smaller than gzip; without it the page is served gzipped.
+need brotli || echo "scripts/web.sh: no brotli here; the page is served gzipped"
 if [ "$mode" = "--test" ]; then
   need chromium python3-websocket python3-pil || cannot "Chromium cannot be installed here"
 fi
@@ -81,37 +84,45 @@ sdl_version="${sdl_full%%+*}"
 sdl_version="${sdl_version%%-*}"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/miralux3"
 sdl_prefix="$cache/sdl2-web-$sdl_version"
-if [ ! -f "$sdl_prefix/lib/libSDL2.a" ]; then
+build_sdl() {
+  [ -f "$sdl_prefix/lib/libSDL2.a" ] && return 0
   echo "Building SDL2 $sdl_version for the web into $sdl_prefix (once; about ten minutes)"
   add_source_entries || cannot "no source package of SDL2 to be had"
-  work="$cache/sdl2-web-$sdl_version.work"
-  rm -rf "$work" "$sdl_prefix.tmp"
-  mkdir -p "$work"
+  # A work folder of this run's own: another run building at the same time keeps its own.
+  work="$(mktemp -d "$cache/sdl2-web-$sdl_version.work.XXXXXX")"
+  trap 'rm -rf "$work"' EXIT
   (cd "$work" && apt-get source -qq "libsdl2=$sdl_full" >/dev/null 2>&1) ||
     cannot "the source package of SDL2 $sdl_full cannot be fetched"
   source_dir="$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'libsdl2-*' | head -1)"
   emcmake cmake -S "$source_dir" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DCMAKE_INSTALL_PREFIX="$sdl_prefix.tmp" >/dev/null
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DCMAKE_INSTALL_PREFIX="$work/prefix" >/dev/null
   emmake make -C "$work/build" -j"$jobs" >/dev/null
   make -C "$work/build" install >/dev/null
-  mv "$sdl_prefix.tmp" "$sdl_prefix"
+  # Put in place in one step; a run that finished first has already left the same build there.
+  mv -T "$work/prefix" "$sdl_prefix" 2>/dev/null || [ -f "$sdl_prefix/lib/libSDL2.a" ]
   rm -rf "$work"
-fi
+  trap - EXIT
+}
+mkdir -p "$cache"
+# One build at a time; a run that waited finds the library built.
+exec 9>"$cache/sdl2-web.lock"
+flock 9
+build_sdl
+flock -u 9
 
 # The pictures are drawn by the native generator; the browser build packs them.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-targets=(assets)
+targets=(assets icons)
 [ "$mode" = "--test" ] && targets+=(miralux3)  # the native headless game the page is held to
 cmake --build build -j"$jobs" --target "${targets[@]}"
 emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DSDL2_WEB_PREFIX="$sdl_prefix" \
-  -DMIRALUX_RES_DIR="$root/build/res" >/dev/null
+  -DMIRALUX_RES_DIR="$root/build/res" -DMIRALUX_ICON_DIR="$root/build/icons" >/dev/null
 cmake --build build-web -j"$jobs"
 echo "The page is in build-web/www"
 
 case "$mode" in
   serve)
-    echo "Serving the game on http://127.0.0.1:8000/ (Ctrl+C stops)"
-    exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/www
+    exec python3 web/serve.py build-web/www 8000
     ;;
   --test)
     # Debian's own Python, which has the packages installed above.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "platform/pause_sign.h"
 #include "platform/widen.h"
 
 namespace mx {
@@ -41,17 +42,6 @@ void SetIcon(SDL_Window* window, const std::string& path) {
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
 }
-
-// "PAUSE" in blocks of 5 x 7 cells, one string per row.
-constexpr const char* kPauseGlyphs[7] = {
-    "####   ###  #   #  ###  #####",  //
-    "#   # #   # #   # #   # #    ",  //
-    "#   # #   # #   # #     #    ",  //
-    "####  ##### #   #  ###  #### ",  //
-    "#     #   # #   #     # #    ",  //
-    "#     #   # #   # #   # #    ",  //
-    "#     #   #  ###   ###  #####",  //
-};
 
 // Without a graphics device, GL is drawn by the processor at many times the memory and start-up
 // time of SDL's own software renderer; one 800 x 600 picture a frame needs no more. A renderer
@@ -186,18 +176,10 @@ void SdlPlatform::Present(bool paused) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 160);
     SDL_RenderFillRect(renderer_, &dest);
-    // The word in blocks of 1/80 of the picture's width, centred.
-    const int cell = std::max(1, v.w / 80);
-    const int columns = int(std::char_traits<char>::length(kPauseGlyphs[0]));
-    const int left = v.x + (v.w - columns * cell) / 2;
-    const int top = v.y + (v.h - 7 * cell) / 2;
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 230);
-    for (int row = 0; row < 7; ++row) {
-      for (int col = 0; col < columns; ++col) {
-        if (kPauseGlyphs[row][col] != '#') continue;
-        const SDL_Rect block{left + col * cell, top + row * cell, cell, cell};
-        SDL_RenderFillRect(renderer_, &block);
-      }
+    for (const ViewRect& b : PauseBlocks(v)) {
+      const SDL_Rect block{b.x, b.y, b.w, b.h};
+      SDL_RenderFillRect(renderer_, &block);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -5,17 +5,22 @@
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/frame_driver.h"
+#include "app/input_recorder.h"
 #include "app/input_script.h"
 #include "app/seed.h"
 #include "app/state_dump.h"
 #include "app/tick_input.h"
 #include "platform/web/web_session.h"
+#include "player/touch_assist.h"
+#include "rules/console.h"
 #include "web/browser_score_store.h"
 
 namespace mx {
@@ -34,11 +39,15 @@ struct Game {
   bool over = false;
   std::vector<InputEvent> events;  // the person's since the last tick
   std::string text;                // what the last exported call returned
+  // The game played so far, for the page to offer as a recording (a replay keeps none).
+  std::unique_ptr<InputRecorder> recorder;
+  ScreenPoint touched;  // where the last touch was moved to, for its release
 };
 
 Game* game = nullptr;
 
 constexpr const char* kReplayScoreFile = "/tmp/vodid.dat";
+constexpr const char* kRecordingFile = "/tmp/recording.txt";
 
 void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores, TickInput input) {
   game->driver.reset();
@@ -49,6 +58,17 @@ void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores, TickInput input) 
   game->run->settings.Seed = seed;
   game->driver = std::make_unique<FrameDriver>(*game->run, *game->scores, game->messages);
   game->input = std::move(input);
+  game->recorder.reset();
+  if (!game->input.ShowsPointer()) {
+    game->recorder = std::make_unique<InputRecorder>();
+    std::string error;
+    if (game->recorder->Open(kRecordingFile, seed, error)) {
+      game->input.RecordTo(*game->recorder);
+    } else {
+      game->messages.Tell(error);
+      game->recorder.reset();
+    }
+  }
   game->events.clear();
   game->told_first_picture = false;
   game->over = false;
@@ -132,13 +152,15 @@ EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int
   InputScript script;
   std::string error;
   if (!ParseInputScript(text ? text : "", "script", script, error)) return Answer(error);
+  const uint64_t seed = script.seed.value_or(0);
   if (frames < 0) return Answer("frames: must be 0 or more");
+  // Without a number of frames, a recording plays to its end line, a script to its last event.
+  TickInput input = frames > 0 ? TickInput::Script(std::move(script), frames)
+                               : TickInput::Replay(std::move(script));
   // A fresh winners file of its own, as the headless runner starts in a fresh folder; kept in
   // memory only, so a replay never touches the player's table.
   std::remove(kReplayScoreFile);
-  const uint64_t seed = script.seed.value_or(0);
-  NewRun(seed, std::make_unique<ScoreFileStore>(kReplayScoreFile),
-         TickInput::Script(std::move(script), frames));
+  NewRun(seed, std::make_unique<ScoreFileStore>(kReplayScoreFile), std::move(input));
   if (!fast) return Answer("");
   World& g = game->run->world;
   HeadlessPlatform headless;
@@ -147,10 +169,95 @@ EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int
     game->input.Deliver(g, no_platform_input);
     if (!RunTick(headless)) break;
   }
-  Platform& shown = game->session->platform();
+  CanvasPlatform& shown = game->session->platform();
   shown.BackBuffer() = headless.BackBuffer();
   shown.Flip();
   return Answer("");
+}
+
+// A mouse event on the canvas at a point of its backing store: kind 0 move, 1 press, 2 release;
+// button 0 left, 1 right, 2 middle.
+EMSCRIPTEN_KEEPALIVE void mx_pointer(int kind, int button, double x, double y, int ctrl) {
+  using namespace mx;
+  WebSession& s = *game->session;
+  s.Pointer(kind, MouseButton(button), s.platform().Locate(x, y), ctrl != 0);
+}
+
+// A touch pressed (1) or let go (2) at a point of the backing store. A press is moved to the
+// nearest target within `radius` backing-store pixels and the release comes where the press went.
+// Returns where the press went on the backing store, "x y", for the page to show.
+EMSCRIPTEN_KEEPALIVE const char* mx_touch(int kind, double x, double y, double radius) {
+  using namespace mx;
+  WebSession& s = *game->session;
+  const ViewRect v = s.platform().View();
+  if (kind == 1 && game->run) {
+    const PointerSpot spot = s.platform().Locate(x, y);
+    const int reach = v.w > 0 ? int(radius * CanvasPlatform::kWidth / v.w) : 0;
+    game->touched = AssistTouch(game->run->world, {spot.x, spot.y}, reach);
+  }
+  PointerSpot at{game->touched.x, game->touched.y, true};
+  s.Pointer(kind, MouseButton::Left, at, false);
+  const double dx = v.x + (at.x + 0.5) * v.w / CanvasPlatform::kWidth;
+  const double dy = v.y + (at.y + 0.5) * v.h / CanvasPlatform::kHeight;
+  return Answer(std::to_string(int(dx)) + " " + std::to_string(int(dy)));
+}
+
+// The touch bar: 0 SOUND down, 1 SOUND up, 2 LICHT down, 3 LICHT up (a right or left press on
+// the button, as the mouse makes them), 4 the sound switched (Ctrl with the left button).
+EMSCRIPTEN_KEEPALIVE void mx_console(int which) {
+  using namespace mx;
+  const ButtonSpec& b = ButtonOf(which < 2 ? kSoundButton : kLichtButton);
+  const MouseButton hand = which % 2 == 0 && which != 4 ? MouseButton::Right : MouseButton::Left;
+  const PointerSpot at{b.x, b.y, true};
+  game->session->Pointer(1, hand, at, which == 4);
+  game->session->Pointer(2, hand, at, which == 4);
+}
+
+EMSCRIPTEN_KEEPALIVE void mx_escape() {
+  mx::game->session->Escape();
+}
+
+// What holds the clock (WebSession::Hold's bits): P, the page without focus, a hidden tab.
+EMSCRIPTEN_KEEPALIVE void mx_set_hold(int holds) {
+  mx::game->session->SetHold(holds);
+}
+
+// The canvas changed its size or the page its way of scaling (a Scaling: 0 sharp, 1 whole
+// multiples, 2 smooth).
+EMSCRIPTEN_KEEPALIVE void mx_set_scaling(int scaling) {
+  if (scaling < 0 || scaling > 2) return;
+  mx::game->session->platform().SetScaling(mx::Scaling(scaling));
+}
+
+// The picture's place on the backing store, "x y w h".
+EMSCRIPTEN_KEEPALIVE const char* mx_view() {
+  using namespace mx;
+  const ViewRect v = game->session->platform().View();
+  return Answer(std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.w) + " " +
+                std::to_string(v.h));
+}
+
+// How many pictures went to the page: it stands while the picture does not change.
+EMSCRIPTEN_KEEPALIVE double mx_pictures_shown() {
+  return double(mx::game->session->platform().shown());
+}
+
+// The game's seed, empty before a game.
+EMSCRIPTEN_KEEPALIVE const char* mx_seed() {
+  using namespace mx;
+  return Answer(game->run ? std::to_string(game->run->settings.Seed) : "");
+}
+
+// The game played so far as a recording the desktop replays: its ticks up to now. Empty while a
+// recording or script plays.
+EMSCRIPTEN_KEEPALIVE const char* mx_recording() {
+  using namespace mx;
+  if (!game->run || !game->recorder) return Answer("");
+  game->recorder->Flush();
+  std::ifstream in(kRecordingFile, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Answer(text.str() + FormatEndLine(game->run->world.FrameCount) + "\n");
 }
 
 // The whole game state as the headless runner's --dump writes it.

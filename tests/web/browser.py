@@ -59,14 +59,19 @@ class Browser:
                                               suppress_origin=True)
         self.next_id = 0
         self.console = []
+        self.bytes_received = 0  # over the wire, once the network is watched
         self.call("Runtime.enable")
         self.call("Page.enable")
         self.resize(width, height)
 
-    def resize(self, width, height):
-        """The page's viewport in CSS pixels, one device pixel each."""
+    def resize(self, width, height, ratio=1, mobile=False):
+        """The page's viewport in CSS pixels, `ratio` device pixels each; a mobile one takes
+        touches."""
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=1, mobile=False)
+                  deviceScaleFactor=ratio, mobile=mobile,
+                  screenOrientation={"type": "portraitPrimary" if height > width else
+                                     "landscapePrimary", "angle": 0 if height > width else 90})
+        self.call("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=5)
 
     def close(self):
         if getattr(self, "ws", None):
@@ -82,6 +87,8 @@ class Browser:
     def _event(self, message):
         if message.get("method") == "Runtime.exceptionThrown":
             print("exception", json.dumps(message["params"])[:600], file=sys.stderr)
+        if message.get("method") == "Network.loadingFinished":
+            self.bytes_received += message["params"]["encodedDataLength"]
         if message.get("method") == "Runtime.consoleAPICalled":
             args = message["params"]["args"]
             self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
@@ -129,6 +136,16 @@ class Browser:
     def mouse(self, kind, x, y, button="none", buttons=0, clicks=0):
         self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button, buttons=buttons,
                   clickCount=clicks)
+
+    def tap(self, x, y):
+        """A finger on (x, y) CSS pixels and off again."""
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def key(self, key, code, key_code):
+        for kind in ("keyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code,
+                      windowsVirtualKeyCode=key_code)
 
     def screenshot(self, clip=None):
         params = {"format": "png"}

@@ -5,8 +5,6 @@
 Exits 0 when every case passed, 1 on a failure, 77 when Chromium cannot start here."""
 
 import argparse
-import functools
-import http.server
 import json
 import os
 import shutil
@@ -17,7 +15,9 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
 from browser import Browser, BrowserMissing  # noqa: E402
+from serve import make_server  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CASES = os.path.join(HERE, "..", "golden", "cases")
@@ -53,15 +53,15 @@ def native_run(game, res, case_path, frames):
 
 
 class Server:
-    """The page and the golden scripts on a free port of 127.0.0.1, as a plain static server."""
+    """The page and the golden scripts on a free port of 127.0.0.1, served as scripts/web.sh
+    serves them (precompressed)."""
 
     def __init__(self, www):
         self.root = tempfile.mkdtemp(prefix="miralux3-www-")
         for name in os.listdir(www):
             os.symlink(os.path.join(os.path.abspath(www), name), os.path.join(self.root, name))
         os.symlink(os.path.abspath(CASES), os.path.join(self.root, "cases"))
-        handler = functools.partial(Quiet, directory=self.root)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd = make_server(self.root)
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
@@ -70,14 +70,9 @@ class Server:
         shutil.rmtree(self.root)
 
 
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 def canvas_rect(b):
-    return b.eval("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
-                  " return {x: r.left, y: r.top, width: r.width, height: r.height}; })()")
+    """Where the picture is shown, in CSS pixels."""
+    return b.eval("Module.pictureRect()")
 
 
 def wait_started(b):
@@ -327,12 +322,53 @@ def case_hidden_tab_stands_still(server, game, res, shots):
         b.close()
 
 
+def click_start(b):
+    """A real mouse click where START is shown (its middle is at (51, 200) of the picture)."""
+    mouse = Mouse(b)
+    mouse.move(51, 200)
+    mouse.press("left", True)
+    mouse.press("left", False)
+    b.wait_for("JSON.parse(Module.dumpState()).GameRunning", timeout=5, what="START to start a game")
+
+
+def case_every_pixel_ratio_and_zoom(server, game, res, shots):
+    """The backing store in device pixels, the picture filling the stage with its aspect kept, and a
+    click on START where it is shown starts a game: at pixel ratios 1, 1.25, 2 and 3, at 150 % zoom
+    (to the page: a third less CSS room at ratio 1.5) and on a large screen."""
+    b = Browser(1280, 720)
+    try:
+        for width, height, ratio, what in ((1280, 720, 1, "1280x720"), (1280, 720, 1.25, "ratio-1.25"),
+                                           (1280, 720, 2, "ratio-2"), (1280, 720, 3, "ratio-3"),
+                                           (853, 480, 1.5, "zoom-150"), (1920, 1080, 1, "1920x1080")):
+            b.resize(width, height, ratio)
+            b.open(server.url + "?seed=5")
+            check(wait_started(b) == "ok", f"{what}: the game did not start")
+            b.wait_for("Module.frameCount() > 12", what=f"{what}: the first board")
+            store = b.eval("(() => { const c = document.getElementById('canvas');"
+                           " const r = c.getBoundingClientRect();"
+                           " return [c.width, c.height, r.width, r.height]; })()")
+            check(abs(store[0] - store[2] * ratio) <= 1 and abs(store[1] - store[3] * ratio) <= 1,
+                  f"{what}: backing store {store[:2]} for {store[2:]} CSS px at ratio {ratio}")
+            rect = canvas_rect(b)
+            fills = min(abs(rect["width"] - store[2]), abs(rect["height"] - store[3]))
+            check(fills <= 1 and abs(rect["width"] * 3 - rect["height"] * 4) <= 4,
+                  f"{what}: the picture does not fill the stage with its aspect: {rect}")
+            if width == 1920:
+                check(rect["width"] >= 1400, f"the picture is {rect['width']} CSS px wide at 1920")
+            if shots:
+                b.screenshot().save(os.path.join(shots, f"page-{what}.png"))
+            click_start(b)
+    finally:
+        b.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("www")
     parser.add_argument("game")
     parser.add_argument("res")
     parser.add_argument("--shots")
+    parser.add_argument("--only", help="run only the cases whose names hold this")
     args = parser.parse_args()
     if args.shots:
         os.makedirs(args.shots, exist_ok=True)
@@ -340,7 +376,10 @@ def main():
     failed = 0
     try:
         for case in (case_play_with_the_mouse, case_seeded_script_as_native,
-                     case_refused_storage, case_hidden_tab_stands_still):
+                     case_refused_storage, case_hidden_tab_stands_still,
+                     case_every_pixel_ratio_and_zoom):
+            if args.only and args.only not in case.__name__:
+                continue
             started = time.time()
             try:
                 case(server, args.game, args.res, args.shots)

@@ -1,36 +1,46 @@
 #include "platform/web/web_session.h"
 
 #include <SDL.h>
-#include <emscripten/html5.h>
+#include <emscripten.h>
 
 #include "platform/mouse_events.h"
 #include "platform/sdl_audio.h"
-#include "platform/sdl_platform.h"
 #include "platform/tick_clock.h"
 
 namespace mx {
 
-WebSession::WebSession() : translator_(std::make_unique<MouseEventTranslator>()) {}
+namespace {
+
+int ButtonBit(MouseButton button) {
+  return 1 << int(button);
+}
+
+Uint8 SdlButton(MouseButton button) {
+  switch (button) {
+    case MouseButton::Right:
+      return SDL_BUTTON_RIGHT;
+    case MouseButton::Middle:
+      return SDL_BUTTON_MIDDLE;
+    case MouseButton::Left:
+      break;
+  }
+  return SDL_BUTTON_LEFT;
+}
+
+}  // namespace
+
+WebSession::WebSession()
+    : platform_(std::make_unique<CanvasPlatform>()),
+      translator_(std::make_unique<MouseEventTranslator>()) {}
 
 std::unique_ptr<WebSession> WebSession::Open(std::string& error) {
-  // The page handles the keys itself (none of them plays the game); SDL must not swallow them.
-  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = std::string("no picture in this browser (") + SDL_GetError() + ")";
+  if (SDL_Init(0) != 0) {
+    error = std::string("SDL did not start (") + SDL_GetError() + ")";
     return nullptr;
   }
   std::unique_ptr<WebSession> session(new WebSession());
-  session->platform_ = SdlPlatform::Open(/*windowed=*/true, error);
-  if (!session->platform_) {
-    error = "no picture in this browser (" + error + ")";
-    return nullptr;
-  }
   session->platform_->AttachWavePlayer(OpenSoundOrSilence());
-  EmscriptenVisibilityChangeEvent visibility{};
-  if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
-    session->hidden_ = visibility.hidden;
-  const uint64_t now = Now();
-  session->clock_ = std::make_unique<TickClock>(now);
+  session->clock_ = std::make_unique<TickClock>(Now());
   return session;
 }
 
@@ -39,34 +49,54 @@ WebSession::~WebSession() {
   SDL_Quit();
 }
 
-Platform& WebSession::platform() {
-  return *platform_;
-}
-
 uint64_t WebSession::Now() {
-  return SDL_GetTicks64();
+  return uint64_t(emscripten_get_now());
 }
 
 bool WebSession::Ticking() const {
-  return !hidden_ && platform_->timer_on();
+  return holds_ == 0 && platform_->timer_on();
+}
+
+void WebSession::Pointer(int kind, MouseButton button, const PointerSpot& at, bool ctrl) {
+  // The window's own translation, so a click is made by the same rule as on the desktop.
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  translator_->Translate(event, at, ctrl, pending_);
+  if (kind == 0) return;
+  event.type = kind == 1 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = SdlButton(button);
+  translator_->Translate(event, at, ctrl, pending_);
+}
+
+void WebSession::Escape() {
+  InputEvent escape;
+  escape.kind = InputEvent::Kind::Escape;
+  pending_.push_back(escape);
+}
+
+void WebSession::SetHold(int holds) {
+  if (holds == holds_) return;
+  holds_ = holds;
+  platform_->Present((holds_ & (kPausedByKey | kBlurred)) != 0);
 }
 
 bool WebSession::PollTick(uint64_t now_ms, std::vector<InputEvent>& events) {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_WINDOWEVENT) {
-      if (event.window.event == SDL_WINDOWEVENT_HIDDEN) hidden_ = true;
-      if (event.window.event == SDL_WINDOWEVENT_SHOWN) hidden_ = false;
-      continue;
-    }
-    const std::optional<SDL_Point> at = MouseEventPosition(event);
-    if (!at) continue;
-    const bool ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
-    translator_->Translate(event, platform_->Locate(at->x, at->y), ctrl, events);
+  if (ticked_) {
+    pressed_since_tick_ = 0;
+    ticked_ = false;
   }
+  size_t taken = 0;
+  for (; taken < pending_.size(); ++taken) {
+    const InputEvent& e = pending_[taken];
+    if (e.kind == InputEvent::Kind::Up && (pressed_since_tick_ & ButtonBit(e.button)) != 0) break;
+    if (e.kind == InputEvent::Kind::Down) pressed_since_tick_ |= ButtonBit(e.button);
+    events.push_back(e);
+  }
+  pending_.erase(pending_.begin(), pending_.begin() + long(taken));
   // Back from a hidden tab the tick is late: it runs once, and the time away is not made up.
   if (!Ticking() || !clock_->IsDue(now_ms)) return false;
   clock_->TickStarted(now_ms);
+  ticked_ = true;
   return true;
 }
 

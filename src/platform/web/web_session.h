@@ -1,6 +1,6 @@
-// The game in a browser tab: the canvas, the sound through Web Audio, the mouse and the 33 ms
-// clock, behind a face with nothing of SDL in it. The browser calls us once per animation frame,
-// so nothing here waits: each call says whether a tick is due.
+// The game in a browser tab: the canvas, the sound through Web Audio, the page's pointer and keys
+// and the 33 ms clock, behind a face with nothing of SDL in it. The browser calls us once per
+// animation frame, so nothing here waits: each call says whether a tick is due.
 #pragma once
 
 #include <cstdint>
@@ -10,27 +10,38 @@
 
 #include "platform/input_event.h"
 #include "platform/platform.h"
+#include "platform/web/canvas_platform.h"
 
 namespace mx {
 
-class SdlPlatform;
 class TickClock;
 class MouseEventTranslator;
 
 class WebSession {
  public:
-  // Starts SDL's video on the page's canvas (800 x 600; the page scales it) and the sound
-  // (silent when the browser has none). On failure returns null with one line saying why.
+  // What holds the clock: the P key, the page without focus, a hidden tab. The first two show
+  // the picture dimmed with "PAUSE".
+  enum Hold : int { kPausedByKey = 1, kBlurred = 2, kHidden = 4 };
+
+  // Opens the sound (silent when the browser has none); the page's canvas is the screen.
   static std::unique_ptr<WebSession> Open(std::string& error);
   ~WebSession();
   WebSession(const WebSession&) = delete;
   WebSession& operator=(const WebSession&) = delete;
 
-  Platform& platform();
+  CanvasPlatform& platform() { return *platform_; }
 
-  // Appends the mouse events that came since the last call, in order, with tick 0, and says
-  // whether a tick is due at `now_ms`. One tick per due interval and nothing caught up; the clock
-  // stands while the tab is hidden or the timer is off.
+  // A pointer event of the page at a point of the picture: 0 move, 1 press, 2 release; a press or
+  // release also moves the pointer there first.
+  void Pointer(int kind, MouseButton button, const PointerSpot& at, bool ctrl);
+  void Escape();
+  void SetHold(int holds);
+  int holds() const { return holds_; }
+
+  // Appends the input events that came since the last call, in order, with tick 0, and says
+  // whether a tick is due at `now_ms`. A release of a button pressed since the last tick waits
+  // for the next one, so a tap as short as a frame is still a press the game sees. One tick per
+  // due interval and nothing caught up; the clock stands while held or with the timer off.
   bool PollTick(uint64_t now_ms, std::vector<InputEvent>& events);
 
   // Milliseconds on the clock PollTick expects.
@@ -40,10 +51,13 @@ class WebSession {
   WebSession();
   bool Ticking() const;
 
-  std::unique_ptr<SdlPlatform> platform_;
+  std::unique_ptr<CanvasPlatform> platform_;
   std::unique_ptr<TickClock> clock_;
   std::unique_ptr<MouseEventTranslator> translator_;
-  bool hidden_ = false;
+  std::vector<InputEvent> pending_;
+  int pressed_since_tick_ = 0;  // bits of the buttons pressed since the last tick
+  bool ticked_ = false;
+  int holds_ = 0;
 };
 
 }  // namespace mx

@@ -1,0 +1,53 @@
+// The page's canvas as the game's screen. Its backing store is in device pixels (the page sizes
+// it); the 800 x 600 picture is placed and scaled by the desktop's own rule (PlanScaling) and
+// drawn by the page, only where it changed since it was last shown. Nothing of SDL in it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/viewport.h"
+#include "platform/wave_player.h"
+
+namespace mx {
+
+class CanvasPlatform : public Platform {
+ public:
+  static constexpr int kWidth = 800;
+  static constexpr int kHeight = 600;
+
+  CanvasPlatform();
+
+  Surface& BackBuffer() override { return back_; }
+  // Hands the page the rows that differ from the picture it shows; nothing when none do.
+  void Flip() override;
+  void SetTimerEnabled(bool on) override { timer_on_ = on; }
+  void PlayWave(int cue, int pan, int volume) override;
+
+  bool timer_on() const { return timer_on_; }
+  void AttachWavePlayer(std::unique_ptr<WavePlayer> player) { wave_player_ = std::move(player); }
+
+  // Shows the kept picture again at the canvas's present size, dimmed with "PAUSE" when paused.
+  void Present(bool paused);
+  void SetScaling(Scaling scaling);
+  // Where a point of the canvas's backing store (device pixels) falls in the picture.
+  PointerSpot Locate(double device_x, double device_y) const;
+  // The picture's place on the backing store.
+  ViewRect View() const;
+  // How many picture updates went to the page (for the tests of "no paint when still").
+  int64_t shown() const { return shown_count_; }
+
+ private:
+  Surface back_;
+  std::vector<uint16_t> shown_;  // what the page holds
+  std::vector<uint8_t> rgba_;    // the changed rows, widened for the page
+  Scaling scaling_ = Scaling::Sharp;
+  bool timer_on_ = true;
+  bool paused_ = false;
+  int64_t shown_count_ = 0;
+  std::unique_ptr<WavePlayer> wave_player_;
+};
+
+}  // namespace mx
