@@ -18,6 +18,7 @@
 #include "app/seed.h"
 #include "app/state_dump.h"
 #include "app/tick_input.h"
+#include "core/texts.h"
 #include "platform/web/web_session.h"
 #include "player/touch_assist.h"
 #include "rules/console.h"
@@ -34,6 +35,7 @@ struct Game {
   StderrMessages messages;
   std::unique_ptr<FrameDriver> driver;
   TickInput input;  // the person's mouse, or a replayed script with its last frame
+  Language language = Language::kGerman;  // the page's choice, for this run and every later one
   bool storage_ok = false;
   bool told_first_picture = false;
   bool over = false;
@@ -56,6 +58,7 @@ void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores, TickInput input) 
   game->scores = std::move(scores);
   game->run->settings.ScoreFilePath = game->scores->Name();
   game->run->settings.Seed = seed;
+  game->run->world.Lang = game->language;
   game->driver = std::make_unique<FrameDriver>(*game->run, *game->scores, game->messages);
   game->input = std::move(input);
   game->recorder.reset();
@@ -240,6 +243,17 @@ EMSCRIPTEN_KEEPALIVE const char* mx_view() {
 // How many pictures went to the page: it stands while the picture does not change.
 EMSCRIPTEN_KEEPALIVE double mx_pictures_shown() {
   return double(mx::game->session->platform().shown());
+}
+
+// Every text in `code`'s language ("de" or "en") from the next frame on, in this run and the
+// next. Returns what went wrong, empty if nothing did.
+EMSCRIPTEN_KEEPALIVE const char* mx_set_language(const char* code) {
+  using namespace mx;
+  const std::optional<Language> language = LanguageFromCode(code ? code : "");
+  if (!language) return Answer(std::string("language: de or en, not ") + (code ? code : ""));
+  game->language = *language;
+  if (game->run) game->run->world.Lang = *language;
+  return Answer("");
 }
 
 // The game's seed, empty before a game.

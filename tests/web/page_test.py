@@ -282,6 +282,57 @@ def case_seeded_script_as_native(server, game, res, shots):
         b.close()
 
 
+def click_element(b, element_id):
+    """A real left click in the middle of a page element."""
+    r = b.eval(f"(() => {{ const r = document.getElementById('{element_id}')"
+               ".getBoundingClientRect(); return {x: r.left + r.width / 2, y: r.top + r.height / 2};"
+               " })()")
+    b.mouse("mousePressed", r["x"], r["y"], button="left", buttons=1, clicks=1)
+    b.mouse("mouseReleased", r["x"], r["y"], button="left", buttons=0, clicks=1)
+
+
+def shown_texts(b):
+    return [t["text"] for t in dump(b)["Texts"]]
+
+
+def case_language_switch(server, game, res, shots):
+    """DE / EN beside the picture: the game's texts and the page's words change at once and the
+    game goes on; ?lang=en starts in English, and German is the start otherwise."""
+    b = Browser(*EXACT_SIZE)
+    try:
+        b.open(server.url + "?seed=5")
+        check(wait_started(b) == "ok", "the game did not start")
+        b.wait_for("Module.frameCount() > 12", what="the first board")
+        check("HILFE" in shown_texts(b), "the game does not start in German")
+        check(b.eval("document.documentElement.lang") == "de", "the page is not German")
+        before = b.eval("Module.frameCount()")
+        click_element(b, "lang-en")
+        b.wait_for("JSON.parse(Module.dumpState()).Texts.some((t) => t.text === 'HELP')",
+                   what="the English texts")
+        texts = shown_texts(b)
+        check("HILFE" not in texts and "GAME TYPES" in texts, f"not all English: {texts[:12]}")
+        check(b.eval("document.getElementById('lang-en').getAttribute('aria-pressed')") == "true",
+              "the EN switch is not shown as chosen")
+        caption = b.eval("document.getElementById('caption').textContent")
+        check(caption.startswith("Left mouse"), f"the page's caption is not English: {caption}")
+        check(b.eval("document.getElementById('seed').textContent").startswith("Game "),
+              "the seed link is not English")
+        check(b.eval("Module.frameCount()") > before, "the game stopped")
+        if shots:
+            b.screenshot().save(os.path.join(shots, "page-english-800x628.png"))
+        click_element(b, "lang-de")
+        b.wait_for("JSON.parse(Module.dumpState()).Texts.some((t) => t.text === 'HILFE')",
+                   what="the German texts again")
+        check(b.eval("document.documentElement.lang") == "de", "the page is not German again")
+
+        b.open(server.url + "?seed=5&lang=en")
+        check(wait_started(b) == "ok", "the English game did not start")
+        b.wait_for("Module.frameCount() > 12", what="the first English board")
+        check("HELP" in shown_texts(b), "?lang=en does not start in English")
+    finally:
+        b.close()
+
+
 def case_refused_storage(server, game, res, shots):
     """Without the browser's database the game plays with a table in memory and says so once."""
     b = Browser(*EXACT_SIZE)
@@ -376,7 +427,7 @@ def main():
     failed = 0
     try:
         for case in (case_play_with_the_mouse, case_seeded_script_as_native,
-                     case_refused_storage, case_hidden_tab_stands_still,
+                     case_language_switch, case_refused_storage, case_hidden_tab_stands_still,
                      case_every_pixel_ratio_and_zoom):
             if args.only and args.only not in case.__name__:
                 continue
