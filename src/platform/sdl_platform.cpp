@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "platform/pause_sign.h"
-#include "platform/widen.h"
+#include "platform/picture_scaler.h"
 
 namespace mx {
 
@@ -109,10 +111,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const DisplayConfig& config, std:
   SetIcon(p->window_, config.icon_path);
   SDL_SetWindowMinimumSize(p->window_, kWidth / 4, kHeight / 4);
   p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
-  if (!p->renderer_ || !p->FitTexture()) {
+  if (!p->renderer_ || !p->FitTexture(p->back_)) {
     error = SDL_GetError();
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  p->keeps_screen_ = SDL_GetRendererInfo(p->renderer_, &info) == 0 && info.name &&
+                     std::string_view(info.name) == "software";
   SDL_SetRenderDrawColor(p->renderer_, 0, 0, 0, 255);
   return p;
 }
@@ -133,45 +138,105 @@ ViewRect SdlPlatform::View() const {
   return Plan().view;
 }
 
-bool SdlPlatform::FitTexture() {
+bool SdlPlatform::FitTexture(const Surface& picture) {
   const ScalePlan plan = Plan();
-  const int prescale = std::max(1, plan.prescale);
-  if (!texture_ || prescale != texture_prescale_) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    // 32 bits a pixel: what renderers scale without converting each frame.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 kWidth * prescale, kHeight * prescale);
-    if (!texture_) return false;
-    texture_prescale_ = prescale;
-    Upload(Rect{0, 0, kWidth, kHeight});
-  }
-  SDL_SetTextureScaleMode(texture_, plan.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const bool same = texture_ && scaler_ && plan.view.w == plan_.view.w &&
+                    plan.view.h == plan_.view.h && plan.prescale == plan_.prescale &&
+                    plan.linear == plan_.linear;
+  plan_ = plan;
+  if (same) return true;
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  scaler_.reset();
+  if (plan.view.w <= 0 || plan.view.h <= 0) return false;
+  // The picture as shown, at the view's own size in 32 bits: copied to the screen unscaled.
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                               plan.view.w, plan.view.h);
+  if (!texture_) return false;
+  scaler_ = std::make_unique<PictureScaler>(plan, kWidth, kHeight);
+  Upload(picture, Rect{0, 0, plan.view.w, plan.view.h});
+  redraw_all_ = true;
   return true;
 }
 
-void SdlPlatform::Upload(const Rect& r) {
-  const int k = texture_prescale_;
-  const SDL_Rect area{r.left * k, r.top * k, (r.right - r.left) * k, (r.bottom - r.top) * k};
+void SdlPlatform::Upload(const Surface& picture, const Rect& area) {
+  if (IsEmpty(area)) return;
+  const SDL_Rect locked{area.left, area.top, area.right - area.left, area.bottom - area.top};
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, &area, &pixels, &pitch) != 0) return;
-  WidenRect(back_, r, k, pixels, pitch);
+  if (SDL_LockTexture(texture_, &locked, &pixels, &pitch) != 0) return;
+  scaler_->Scale(picture, area, pixels, pitch);
   SDL_UnlockTexture(texture_);
 }
 
+std::optional<SDL_Rect> SdlPlatform::PointerArea() const {
+  if (!pointer_) return std::nullopt;
+  const ViewRect& v = plan_.view;
+  const int cell = std::max(1, v.w / kWidth);
+  return SDL_Rect{v.x + pointer_->x * v.w / kWidth, v.y + pointer_->y * v.h / kHeight, 11 * cell,
+                  int(std::size(kPointerGlyph)) * cell};
+}
+
 void SdlPlatform::Flip() {
-  Upload(Rect{0, 0, kWidth, kHeight});
-  Present(false);
+  const Rect whole{0, 0, kWidth, kHeight};
+  Show(back_, std::span<const Rect>(&whole, 1));
+}
+
+void SdlPlatform::Show(const Surface& picture, std::span<const Rect> changed) {
+  if (!FitTexture(picture)) return;
+  const ViewRect& v = plan_.view;
+  std::vector<SDL_Rect> dirty;
+  for (const Rect& r : changed) {
+    const Rect reach = scaler_->Reach(r);
+    if (IsEmpty(reach)) continue;
+    Upload(picture, reach);
+    dirty.push_back(SDL_Rect{v.x + reach.left, v.y + reach.top, reach.right - reach.left,
+                             reach.bottom - reach.top});
+  }
+  // A pointer that moved is taken away where it was and drawn where it is.
+  const std::optional<SDL_Rect> pointer = PointerArea();
+  const auto same_place = [](const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    return a.has_value() == b.has_value() && (!a || (a->x == b->x && a->y == b->y));
+  };
+  if (!same_place(pointer, shown_pointer_)) {
+    if (shown_pointer_) dirty.push_back(*shown_pointer_);
+    if (pointer) dirty.push_back(*pointer);
+  } else if (pointer && !dirty.empty()) {
+    dirty.push_back(*pointer);
+  }
+  if (dirty.empty() && !redraw_all_) return;  // nothing to show that is not shown already
+  if (redraw_all_ || !keeps_screen_) {
+    Redraw(false);
+    return;
+  }
+  // SDL's software renderer keeps the screen between presents: only what changed is copied.
+  for (const SDL_Rect& d : dirty) {
+    SDL_Rect to = d;
+    const SDL_Rect view{v.x, v.y, v.w, v.h};
+    if (!SDL_IntersectRect(&d, &view, &to)) continue;
+    const SDL_Rect from{to.x - v.x, to.y - v.y, to.w, to.h};
+    SDL_RenderCopy(renderer_, texture_, &from, &to);
+  }
+  DrawPointer(v);
+  shown_pointer_ = pointer;
+  SDL_RenderPresent(renderer_);
 }
 
 void SdlPlatform::Present(bool paused) {
+  if (!FitTexture(back_)) return;
+  Redraw(paused);
+}
+
+void SdlPlatform::Redraw(bool paused) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (!FitTexture()) return;
-  const ViewRect v = View();
+  const ViewRect& v = plan_.view;
   const SDL_Rect dest{v.x, v.y, v.w, v.h};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
   DrawPointer(v);
+  shown_pointer_ = PointerArea();
+  // While paused nothing else is shown; what comes next redraws the whole screen.
+  redraw_all_ = paused;
   if (paused) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 160);

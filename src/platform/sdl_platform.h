@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/display_config.h"
+#include "platform/picture_scaler.h"
 #include "platform/platform.h"
 #include "platform/viewport.h"
 #include "platform/wave_player.h"
@@ -72,17 +74,30 @@ class SdlPlatform : public Platform {
   SdlPlatform() : back_(kWidth, kHeight) {}
   ScalePlan Plan() const;
   ViewRect View() const;
-  // A texture of the plan's blown-up size for the window's present size, made anew (and filled
-  // from the back buffer) when the multiple changed; false when none could be made.
-  bool FitTexture();
-  // The back buffer's rectangle `r` into the texture.
-  void Upload(const Rect& r);
+  // A texture of the view's size for the window's present size, made anew (and filled from
+  // `picture`) when the plan changed; false when none could be made.
+  bool FitTexture(const Surface& picture);
+  // The view's pixels in `area` (relative to the view) worked out from `picture` into the
+  // texture.
+  void Upload(const Surface& picture, const Rect& area);
+  // Shows `picture`, which differs from the one shown last only inside `changed`: only what
+  // changed is scaled and, where the renderer keeps the screen, copied; nothing is presented
+  // when nothing changed.
+  void Show(const Surface& picture, std::span<const Rect> changed);
+  // The whole screen again: bars, picture, pointer and, when paused, the pause overlay.
+  void Redraw(bool paused);
+  // Where the pointer is drawn on the screen.
+  std::optional<SDL_Rect> PointerArea() const;
   void DrawPointer(const ViewRect& v);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  int texture_prescale_ = 0;
+  ScalePlan plan_;
+  std::unique_ptr<PictureScaler> scaler_;
+  bool keeps_screen_ = false;  // the renderer's screen holds its pixels from present to present
+  bool redraw_all_ = true;
+  std::optional<SDL_Rect> shown_pointer_;
   Surface back_;
   DisplayConfig config_;
   bool timer_on_ = true;
