@@ -34,20 +34,22 @@ void BM_BusyLight(benchmark::State& state) {
   }
 }
 
+// The busy scene's floor alone, and its objects alone, each with the black screen under it.
 void BM_BusyFloor(benchmark::State& state) {
   if (!Ready(state)) return;
-  Scene& s = BusyScene();
+  Scene s(*ThePictures(), 0, 0);
   for (auto _ : state) {
-    PaintFloorOnBlack(*s.g, s.out, s.assets, s.screen);  // the black screen with it
+    RenderWholeFrame(*s.g, s.out, s.assets, s.screen);
     benchmark::ClobberMemory();
   }
 }
 
 void BM_BusyObjects(benchmark::State& state) {
   if (!Ready(state)) return;
-  Scene& s = BusyScene();
+  Scene s(*ThePictures(), 500, 0);  // the busy scene's objects: the same draws from the seed
+  s.g->FloorTilesDrawn = 0;
   for (auto _ : state) {
-    DrawObjects(*s.g, s.assets, s.screen);
+    RenderWholeFrame(*s.g, s.out, s.assets, s.screen);
     benchmark::ClobberMemory();
   }
 }
@@ -81,7 +83,8 @@ void BM_BusyFrameLogic(benchmark::State& state) {
   }
 }
 
-// All of it, the back buffer's black included (written once, with the floor).
+// All of it, the black screen included, painted plainly (the game's painter paints again only
+// what changed).
 void BM_BusyWholeFrame(benchmark::State& state) {
   if (!Ready(state)) return;
   Scene& s = BusyScene();
@@ -102,12 +105,13 @@ BENCHMARK(BM_BusyText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusyFrameLogic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusyWholeFrame)->Unit(benchmark::kMicrosecond);
 
-// The object pass by the number of objects (the table holds 900).
+// The object pass (over the black screen) by the number of objects (the table holds 900).
 void BM_ObjectPass(benchmark::State& state) {
   if (!Ready(state)) return;
   Scene s(*ThePictures(), int(state.range(0)), 0);
+  s.g->FloorTilesDrawn = 0;
   for (auto _ : state) {
-    DrawObjects(*s.g, s.assets, s.screen);
+    RenderWholeFrame(*s.g, s.out, s.assets, s.screen);
     benchmark::ClobberMemory();
   }
   state.SetComplexityN(state.range(0));

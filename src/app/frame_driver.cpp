@@ -4,7 +4,6 @@
 #include "core/object_table.h"
 #include "core/sound_cues.h"
 #include "core/text_layer.h"
-#include "render/renderer.h"
 #include "rules/build_board.h"
 #include "rules/carrying.h"
 #include "screens/exit_confirm.h"
@@ -44,32 +43,27 @@ FrameDriver::FrameDriver(World& world, FrameOut& frame, Assets& assets, const Ru
       messages_(messages) {}
 
 TickResult FrameDriver::Tick(Platform& platform) {
-  // A frame that paints the floor covers the whole buffer (FloorLayer).
   const bool paints = world_.FrameCount >= kLoadingTick && settings_.DrawPictures;
-  if (!paints) {
-    platform.BackBuffer().Fill(kBlack565);
-    kept_frame_.Forget();
-  }
+  if (!paints) painter_.PaintBlack();
   if (world_.FrameCount == kLoadingTick) {
     TickResult loaded = LoadingTick(platform);
     if (!loaded.ok) return loaded;
   }
   if (world_.FrameCount >= kLoadingTick) GameFrame(platform);
-  platform.Flip();
+  platform.Present(painter_.picture(), painter_.changed());
   ++world_.FrameCount;
   return {};
 }
 
 TickResult FrameDriver::LoadingTick(Platform& platform) {
   platform.SetTimerEnabled(false);
-  world_.ScreenWidth = platform.BackBuffer().width();
-  world_.ScreenHeight = platform.BackBuffer().height();
+  world_.ScreenWidth = painter_.picture().width();
+  world_.ScreenHeight = painter_.picture().height();
   StartUp(world_, settings_.Seed);
   ReadWinners();
   BuildBoard(world_);
   TickResult result;
-  floor_layer_.Forget();
-  kept_frame_.Forget();
+  painter_.Forget();
   if (!LoadAssets(assets_, settings_.ResourceDir, result.error)) {
     result.ok = false;
     return result;
@@ -97,10 +91,7 @@ void FrameDriver::GameFrame(Platform& platform) {
   StepScreenShake(g);
   if (settings_.DrawPictures) {
     LightFloor(g, out);
-    Surface& back = platform.BackBuffer();
-    floor_layer_.Update(g, out, assets_, back);
-    RecordOverFloor(g, out, assets_, kept_frame_.StartDraws(back.width(), back.height()));
-    kept_frame_.Paint(floor_layer_, back);
+    painter_.Paint(g, out, assets_);
   }
   PlaySoundCues(g, out, platform);
   if (g.QuitRequested) platform.SetTimerEnabled(false);

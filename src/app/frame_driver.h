@@ -1,7 +1,8 @@
 // The one place that sequences a tick. The window loop, the headless runner, the benchmarks and
 // the tests all run the game through it, so every one of them sees the same frame order:
 //
-//   every tick      back buffer to black (where no picture follows: the floor layer covers it)
+//   every tick      the picture black where none is painted (before tick 10, or with pictures
+//                   left out)
 //   tick 10         the loading tick: timer off, start-up, READ THE WINNERS FILE, first board,
 //                   pictures, timer on
 //   ticks from 10   the game frame:
@@ -15,11 +16,11 @@
 //                     the click is used up
 //                     screen shake
 //                     floor light, then the picture (unless the settings leave them out):
-//                       the floor layer, objects, veil, text; painted again only where they
-//                       differ from the last frame's (KeptFrame)
+//                       the floor, objects, veil, text (Painter: only where they differ from
+//                       the last frame's)
 //                     sound cues
 //                     timer off for good once the game has been told to quit
-//   every tick      show the back buffer, FrameCount + 1
+//   every tick      present the picture with what changed in it, FrameCount + 1
 //
 // Problems with the winners file go to the message sink as one line each; the game goes on.
 #pragma once
@@ -35,8 +36,7 @@
 #include "core/world.h"
 #include "files/score_store.h"
 #include "platform/platform.h"
-#include "render/floor_layer.h"
-#include "render/kept_frame.h"
+#include "render/painter.h"
 #include "screens/effects.h"
 
 namespace mx {
@@ -81,8 +81,7 @@ class FrameDriver final {
   World& world_;
   FrameOut& frame_;
   Assets& assets_;
-  FloorLayer floor_layer_;  // the lit floor kept between frames
-  KeptFrame kept_frame_;    // the last frame's picture in the back buffer
+  Painter painter_;
   const RunSettings& settings_;
   ScoreStore& scores_;
   MessageSink& messages_;

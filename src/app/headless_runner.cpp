@@ -119,8 +119,8 @@ bool RunTicks(GameRun& run, Platform& platform, int64_t frames, TickInput& input
   return true;
 }
 
-bool WriteResults(const GameRun& run, Platform& platform, const HeadlessOptions& options,
-                  Outputs& out, std::string& error) {
+bool WriteResults(const GameRun& run, const HeadlessPlatform& platform,
+                  const HeadlessOptions& options, Outputs& out, std::string& error) {
   if (out.trace && !CommitOutput(*out.trace, error)) return false;
   if (out.dump) {
     if (!out.dump->Write(DumpState(run.world, run.frame).dump(2) + "\n", error) ||
@@ -129,7 +129,7 @@ bool WriteResults(const GameRun& run, Platform& platform, const HeadlessOptions&
   }
   if (out.screenshot) {
     std::string png;
-    if (!EncodePng(platform.BackBuffer(), png, error)) {
+    if (!EncodePng(platform.shown(), png, error)) {
       error = *options.screenshot_path + ": " + error;
       return false;
     }

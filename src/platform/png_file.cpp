@@ -1,4 +1,4 @@
-// Screenshots: the back buffer as a 24-bit PNG, written whole or not at all.
+// Screenshots: the picture on the screen as a 24-bit PNG, written whole or not at all.
 #include <fcntl.h>
 #include <png.h>
 #include <unistd.h>

@@ -111,7 +111,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const DisplayConfig& config, std:
   SetIcon(p->window_, config.icon_path);
   SDL_SetWindowMinimumSize(p->window_, kWidth / 4, kHeight / 4);
   p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
-  if (!p->renderer_ || !p->FitTexture(p->back_)) {
+  if (!p->renderer_ || !p->FitTexture(p->shown_.picture())) {
     error = SDL_GetError();
     return nullptr;
   }
@@ -177,9 +177,11 @@ std::optional<SDL_Rect> SdlPlatform::PointerArea() const {
                   int(std::size(kPointerGlyph)) * cell};
 }
 
-void SdlPlatform::Flip() {
+void SdlPlatform::Present(const Surface& picture, std::span<const Rect> changed) {
+  shown_.Update(picture, changed);
+  // Shown whole every tick; Show can take just `changed`.
   const Rect whole{0, 0, kWidth, kHeight};
-  Show(back_, std::span<const Rect>(&whole, 1));
+  Show(shown_.picture(), std::span<const Rect>(&whole, 1));
 }
 
 void SdlPlatform::Show(const Surface& picture, std::span<const Rect> changed) {
@@ -222,8 +224,8 @@ void SdlPlatform::Show(const Surface& picture, std::span<const Rect> changed) {
   SDL_RenderPresent(renderer_);
 }
 
-void SdlPlatform::Present(bool paused) {
-  if (!FitTexture(back_)) return;
+void SdlPlatform::ShowAgain(bool paused) {
+  if (!FitTexture(shown_.picture())) return;
   Redraw(paused);
 }
 

@@ -1,5 +1,5 @@
-// The real screen: a window showing the 800 x 600 back buffer, scaled with its aspect ratio kept
-// and black bars where the screen's shape differs, as the scaling mode plans it.
+// The real screen: a window showing the 800 x 600 picture it is given, scaled with its aspect
+// ratio kept and black bars where the screen's shape differs, as the scaling mode plans it.
 #pragma once
 
 #include <SDL.h>
@@ -35,9 +35,8 @@ class SdlPlatform : public Platform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  Surface& BackBuffer() override { return back_; }
-  // Copies the back buffer to the screen and shows it.
-  void Flip() override;
+  // Copies the picture to the screen and shows it.
+  void Present(const Surface& picture, std::span<const Rect> changed) override;
   void SetTimerEnabled(bool on) override { timer_on_ = on; }
   void PlayWave(int cue, int pan, int volume) override;
 
@@ -53,10 +52,12 @@ class SdlPlatform : public Platform {
   SDL_Renderer* renderer() const { return renderer_; }
 
   // Shows the last shown picture again, fitted to the window's present size; when `paused`,
-  // dimmed with "PAUSE" over it. The back buffer is not touched.
-  void Present(bool paused);
-  // A pointer of ours drawn over the picture whenever it is shown (the back buffer keeps the
-  // game's own picture); nullopt shows none.
+  // dimmed with "PAUSE" over it. The kept picture (shown()) is not touched.
+  void ShowAgain(bool paused);
+  // The picture presented last, without pointer or pause (black before the first).
+  const Surface& shown() const { return shown_.picture(); }
+  // A pointer of ours drawn over the picture whenever it is shown (the kept picture stays the
+  // game's own); nullopt shows none.
   void SetPointer(std::optional<PointerAt> at) { pointer_ = at; }
   // Between full screen (on the desktop's resolution) and the window.
   void ToggleFullScreen();
@@ -71,7 +72,7 @@ class SdlPlatform : public Platform {
   }
 
  private:
-  SdlPlatform() : back_(kWidth, kHeight) {}
+  SdlPlatform() = default;
   ScalePlan Plan() const;
   ViewRect View() const;
   // A texture of the view's size for the window's present size, made anew (and filled from
@@ -98,7 +99,7 @@ class SdlPlatform : public Platform {
   bool keeps_screen_ = false;  // the renderer's screen holds its pixels from present to present
   bool redraw_all_ = true;
   std::optional<SDL_Rect> shown_pointer_;
-  Surface back_;
+  ShownPicture shown_;
   DisplayConfig config_;
   bool timer_on_ = true;
   std::optional<PointerAt> pointer_;

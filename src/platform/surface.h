@@ -1,4 +1,4 @@
-// A picture in the back buffer's pixel format (RGB565), with the colour that copies leave out.
+// A picture in the screen's pixel format (RGB565), with the colour that copies leave out.
 #pragma once
 
 #include <cstdint>

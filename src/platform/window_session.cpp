@@ -194,7 +194,7 @@ bool WindowSession::Ticking() const {
 
 void WindowSession::Show() {
   shown_paused_ = Paused();
-  platform_->Present(shown_paused_);
+  platform_->ShowAgain(shown_paused_);
 }
 
 bool WindowSession::WaitForTick(std::vector<InputEvent>& batch) {
@@ -242,8 +242,8 @@ void WindowSession::SaveScreenshot() {
     if (!std::filesystem::exists(path, ec)) break;
   }
   std::string error;
-  // Between ticks the back buffer holds the picture on the screen.
-  if (SavePng(platform_->BackBuffer(), path.string(), error)) {
+  // The picture last presented, without the pointer or the pause drawn over it.
+  if (SavePng(platform_->shown(), path.string(), error)) {
     std::printf("miralux3: screenshot saved to %s\n", path.string().c_str());
   } else {
     std::printf("miralux3: no screenshot: %s\n", error.c_str());

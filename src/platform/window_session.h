@@ -37,7 +37,7 @@ class WindowSession {
   // window does.
   void StartReplay();
   // The pointer of a replay or of the computer player, drawn over the shown picture from the
-  // next one on, never into the back buffer; nullopt shows none.
+  // next one on, never into the game's picture; nullopt shows none.
   void ShowPointer(std::optional<PointerAt> at);
 
   // Waits until the next tick is due (the clock stands while the game is paused: P, or the

@@ -44,12 +44,12 @@ void FloorLayer::UpdateCells(const World& g, const FrameOut& out, const Assets& 
   }
 }
 
-void FloorLayer::Update(const World& g, const FrameOut& out, const Assets& assets,
-                        const Surface& target) {
+void FloorLayer::Update(const World& g, const FrameOut& out, const Assets& assets, int width,
+                        int height) {
   all_changed_ = false;
-  if (!valid_ || layer_.width() != target.width() || layer_.height() != target.height() ||
+  if (!valid_ || layer_.width() != width || layer_.height() != height ||
       floor_pixels_ != assets.FloorBitmap.pixels().data()) {
-    Restart(assets, target.width(), target.height());
+    Restart(assets, width, height);
   }
   TileGrid grid;
   if (PlaceOnGrid(g, grid)) {
@@ -57,16 +57,12 @@ void FloorLayer::Update(const World& g, const FrameOut& out, const Assets& asset
   } else {
     // Tiles off the grid may overlap: the whole floor again, and again next frame.
     layer_.Fill(kBlack565);
-    DrawFloor(g, out, assets, layer_);
+    off_grid_.Begin(width, height);
+    RecordFloor(g, out, assets, off_grid_);
+    PlayAll(off_grid_, layer_);
     valid_ = false;
     all_changed_ = true;
   }
-}
-
-void FloorLayer::PaintOnto(const World& g, const FrameOut& out, const Assets& assets,
-                           Surface& target) {
-  Update(g, out, assets, target);
-  std::copy(layer_.pixels().begin(), layer_.pixels().end(), target.pixels().begin());
 }
 
 }  // namespace mx

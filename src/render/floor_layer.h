@@ -1,4 +1,4 @@
-// The cleared back buffer with the lit floor on it, kept from one frame to the next. Most
+// The black screen with the lit floor on it, kept from one frame to the next. Most
 // frames change the light of few tiles, so a frame draws again only the grid cells whose tile
 // or light level changed: the very pixels a black fill and every tile's copy would leave.
 #pragma once
@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "render/draw_list.h"
 #include "render/floor_grid.h"
 
 namespace mx {
@@ -16,10 +17,8 @@ class FloorLayer {
   void Forget() { valid_ = false; }
 
   // Brings the layer up to this frame's tiles and lights (LightFloor has run) for a screen of
-  // `target`'s size, noting what changed.
-  void Update(const World& g, const FrameOut& out, const Assets& assets, const Surface& target);
-  // Update, then the layer copied whole onto `target`.
-  void PaintOnto(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
+  // this size, noting what changed.
+  void Update(const World& g, const FrameOut& out, const Assets& assets, int width, int height);
 
   const Surface& picture() const { return layer_; }
   // Whether the last Update may have changed any pixel of the layer, or those of grid cell c
@@ -33,6 +32,7 @@ class FloorLayer {
   void UpdateCells(const World& g, const FrameOut& out, const Assets& assets, const TileGrid& grid);
 
   Surface layer_;
+  DrawList off_grid_;  // the floor's copies when its tiles are off the grid
   bool valid_ = false;
   bool all_changed_ = true;
   const uint16_t* floor_pixels_ = nullptr;  // the tile picture the layer was drawn from

@@ -24,8 +24,15 @@ constexpr int kLookAhead = 24;
 
 }  // namespace
 
-DrawList& KeptFrame::StartDraws(int width, int height) {
-  now_.Begin(width, height);
+KeptFrame::KeptFrame(int width, int height)
+    : picture_(width, height),
+      width_(width),
+      height_(height),
+      columns_((width - kBlockLeft + kBlockWidth - 1) / kBlockWidth),
+      rows_((height - kBlockTop + kBlockHeight - 1) / kBlockHeight) {}
+
+DrawList& KeptFrame::StartDraws() {
+  now_.Begin(width_, height_);
   return now_;
 }
 
@@ -79,7 +86,7 @@ void KeptFrame::MarkUnmatchedDraws() {
   for (; j < last.size(); ++j) Mark(last[j].reach);
 }
 
-void KeptFrame::PaintMarked(const FloorLayer& floor, Surface& target) {
+void KeptFrame::PaintMarked(const FloorLayer& floor) {
   const Surface& layer = floor.picture();
   blocks_painted_ = 0;
   for (int by = 0; by < rows_; ++by) {
@@ -91,7 +98,7 @@ void KeptFrame::PaintMarked(const FloorLayer& floor, Surface& target) {
       const int left = std::max(kBlockLeft + bx * kBlockWidth, 0);
       const int right = std::min(kBlockLeft + (bx + 1) * kBlockWidth, width_);
       for (int y = top; y < bottom; ++y) {
-        std::copy(layer.row(y) + left, layer.row(y) + right, target.row(y) + left);
+        std::copy(layer.row(y) + left, layer.row(y) + right, picture_.row(y) + left);
       }
     }
   }
@@ -107,25 +114,50 @@ void KeptFrame::PaintMarked(const FloorLayer& floor, Surface& target) {
         while (end <= s.right && row[end]) ++end;
         const Rect clip{kBlockLeft + bx * kBlockWidth, kBlockTop + by * kBlockHeight,
                         kBlockLeft + end * kBlockWidth, kBlockTop + (by + 1) * kBlockHeight};
-        PlayOpWithin(op, clip, target);
+        PlayOpWithin(op, clip, picture_);
         bx = end;
       }
     }
   }
 }
 
-void KeptFrame::Paint(const FloorLayer& floor, Surface& target) {
-  const int width = target.width(), height = target.height();
-  const bool same_target =
-      valid_ && pixels_ == target.pixels().data() && width_ == width && height_ == height;
-  width_ = width;
-  height_ = height;
-  pixels_ = target.pixels().data();
-  columns_ = (width - kBlockLeft + kBlockWidth - 1) / kBlockWidth;
-  rows_ = (height - kBlockTop + kBlockHeight - 1) / kBlockHeight;
-  // Draws recorded for another size may reach past these blocks: those are painted whole.
-  const bool sized = now_.width() == width && now_.height() == height;
-  bool only_marked = same_target && sized && !floor.AllChanged();
+// The marked blocks as rectangles on the screen: each row's runs of marked blocks, a run
+// joined to the rectangle right above it where both span the same columns.
+void KeptFrame::NoteMarked() {
+  changed_.clear();
+  for (int by = 0; by < rows_; ++by) {
+    const uint8_t* row = marked_.data() + size_t(by) * columns_;
+    const int top = std::max(kBlockTop + by * kBlockHeight, 0);
+    const int bottom = std::min(kBlockTop + (by + 1) * kBlockHeight, height_);
+    for (int bx = 0; bx < columns_; ++bx) {
+      if (!row[bx]) continue;
+      int end = bx + 1;
+      while (end < columns_ && row[end]) ++end;
+      const Rect run{std::max(kBlockLeft + bx * kBlockWidth, 0), top,
+                     std::min(kBlockLeft + end * kBlockWidth, width_), bottom};
+      bx = end;
+      auto above = std::find_if(changed_.begin(), changed_.end(), [&](const Rect& r) {
+        return r.bottom == top && r.left == run.left && r.right == run.right;
+      });
+      if (above != changed_.end()) {
+        above->bottom = bottom;
+      } else {
+        changed_.push_back(run);
+      }
+    }
+  }
+}
+
+void KeptFrame::PaintWhole(const FloorLayer& floor) {
+  const Surface& layer = floor.picture();
+  std::copy(layer.pixels().begin(), layer.pixels().end(), picture_.pixels().begin());
+  PlayAll(now_, picture_);
+  blocks_painted_ = blocks();
+  changed_.assign(1, Rect{0, 0, width_, height_});
+}
+
+void KeptFrame::Paint(const FloorLayer& floor) {
+  bool only_marked = valid_ && !floor.AllChanged();
   if (only_marked) {
     marked_.assign(size_t(blocks()), 0);
     MarkFloor(floor);
@@ -134,15 +166,25 @@ void KeptFrame::Paint(const FloorLayer& floor, Surface& target) {
     only_marked = std::count(marked_.begin(), marked_.end(), 1) * 3 <= blocks();
   }
   if (only_marked) {
-    PaintMarked(floor, target);
+    PaintMarked(floor);
+    NoteMarked();
   } else {
-    const Surface& layer = floor.picture();
-    std::copy(layer.pixels().begin(), layer.pixels().end(), target.pixels().begin());
-    PlayAll(now_, target);
-    blocks_painted_ = blocks();
+    PaintWhole(floor);
   }
   std::swap(now_, last_);
   valid_ = true;
+  black_ = false;
+}
+
+void KeptFrame::PaintBlack() {
+  valid_ = false;
+  if (black_) {
+    changed_.clear();
+    return;
+  }
+  picture_.Fill(kBlack565);
+  changed_.assign(1, Rect{0, 0, width_, height_});
+  black_ = true;
 }
 
 }  // namespace mx

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "core/floor.h"
 #include "core/screen_states.h"
@@ -125,89 +124,15 @@ void PaintOverFloor(const World& g, const FrameOut& out, const Assets& assets, C
 
 }  // namespace
 
-void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
+void RenderWholeFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
+  target.Fill(kBlack565);
   DirectCanvas canvas(target);
   PaintFloor(g, out, assets, canvas);
-}
-
-void PaintFloorOnBlack(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
-  const Surface& picture = assets.FloorBitmap;
-  TileGrid grid;
-  if (picture.transparent() != kBlack565 || !PlaceOnGrid(g, grid)) {
-    target.Fill(kBlack565);
-    DrawFloor(g, out, assets, target);
-    return;
-  }
-  // Where each cell's tile comes from, if its copy would be made at all. Over black, a copy
-  // that leaves out black pixels writes the cell exactly as it is.
-  std::array<const uint16_t*, TileGrid::kColumns * TileGrid::kRows> from{};
-  for (size_t c = 0; c < grid.tile.size(); ++c) {
-    const int n = grid.tile[c];
-    if (n <= 0) continue;
-    const Rect cell = TileCell(g, out, n);
-    const FloorTile& tile = g.FloorTiles[n];
-    if (IsEmpty(CopyReach(target.width(), target.height(), tile.X, tile.Y, picture, cell))) {
-      continue;
-    }
-    from[c] = picture.row(cell.top) + cell.left;
-  }
-  // Band by band of cells: each cell's rows one after another (its source read once a row,
-  // its place worked out once), then the black left between and around them.
-  const int width = target.width(), height = target.height();
-  const std::ptrdiff_t from_pitch = picture.width(), to_pitch = width;
-  int y = 0;
-  for (int cy = 0; cy < TileGrid::kRows && TileGrid::Top(cy) < height; ++cy) {
-    const int top = TileGrid::Top(cy), bottom = std::min(top + kTileSize, height);
-    for (; y < top; ++y) std::fill(target.row(y), target.row(y) + width, kBlack565);
-    struct Gap {
-      int left, right;
-    };
-    std::array<Gap, TileGrid::kColumns + 1> gaps;
-    int gap_count = 0, done = 0;  // the band is written up to `done` across
-    for (int cx = 0; cx < TileGrid::kColumns; ++cx) {
-      const uint16_t* cell = from[size_t(cy) * TileGrid::kColumns + cx];
-      if (cell == nullptr) continue;
-      const int left = TileGrid::Left(cx);
-      if (left > done) gaps[size_t(gap_count++)] = {done, left};
-      // A cell is on the grid only when wholly on the screen: all its rows are in the band.
-      uint16_t* to = target.row(top) + left;
-      for (int r = 0; r < kTileSize; ++r, cell += from_pitch, to += to_pitch) {
-        std::memcpy(to, cell, kTileSize * sizeof(uint16_t));
-      }
-      done = left + kTileSize;
-    }
-    if (done < width) gaps[size_t(gap_count++)] = {done, width};
-    for (; y < bottom; ++y) {
-      uint16_t* row = target.row(y);
-      for (int k = 0; k < gap_count; ++k)
-        std::fill(row + gaps[k].left, row + gaps[k].right, kBlack565);
-    }
-  }
-  for (; y < height; ++y) std::fill(target.row(y), target.row(y) + width, kBlack565);
+  PaintOverFloor(g, out, assets, canvas);
 }
 
 void RecordFloor(const World& g, const FrameOut& out, const Assets& assets, DrawList& draws) {
   PaintFloor(g, out, assets, draws);
-}
-
-void DrawObjects(const World& g, const Assets& assets, Surface& target) {
-  DirectCanvas canvas(target);
-  PaintObjects(g, assets, canvas);
-}
-
-void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
-  DrawFloor(g, out, assets, target);
-  RenderOverFloor(g, out, assets, target);
-}
-
-void RenderWholeFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
-  PaintFloorOnBlack(g, out, assets, target);
-  RenderOverFloor(g, out, assets, target);
-}
-
-void RenderOverFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target) {
-  DirectCanvas canvas(target);
-  PaintOverFloor(g, out, assets, canvas);
 }
 
 void RecordOverFloor(const World& g, const FrameOut& out, const Assets& assets, DrawList& draws) {

@@ -1,6 +1,7 @@
-// Paints the frame: lit floor, objects in ascending depth, a veil over the board on the help,
-// info and entry screens, text. Reads the world and the frame,
-// changes neither; the tiles' light levels are worked out beforehand (LightFloor).
+// The passes that paint a frame: lit floor, objects in ascending depth, a veil over the board on
+// the help, info and entry screens, text. They read the world and the frame and change neither;
+// the tiles' light levels are worked out beforehand (LightFloor). The game paints through the
+// Painter; the tests and benchmarks compare it with the whole frame painted plainly.
 #pragma once
 
 #include "core/assets.h"
@@ -9,19 +10,12 @@
 
 namespace mx {
 
-void DrawFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
-// The floor pass's copies, kept in `draws` instead (the benchmarks replay them).
-void RecordFloor(const World& g, const FrameOut& out, const Assets& assets, DrawList& draws);
-void DrawObjects(const World& g, const Assets& assets, Surface& target);
-void RenderFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
-// The black screen with the floor on it, written over whatever `target` holds: the pixels a
-// black fill and the floor pass give, each written once.
-void PaintFloorOnBlack(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
-// The whole picture of a frame over whatever `target` holds: PaintFloorOnBlack, then the rest.
+// The whole picture of a frame, over whatever `target` holds: black, the floor, the rest, each
+// drawn straight onto it.
 void RenderWholeFrame(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
-// RenderFrame without the floor pass: for a target that holds the floor already (FloorLayer).
-void RenderOverFloor(const World& g, const FrameOut& out, const Assets& assets, Surface& target);
-// The draws RenderOverFloor makes, kept in `draws` (begun for the screen's size) instead.
+// The floor's copies, and the draws over the floor, kept in `draws` (begun for the screen's size)
+// instead: what the Painter keeps and compares from frame to frame.
+void RecordFloor(const World& g, const FrameOut& out, const Assets& assets, DrawList& draws);
 void RecordOverFloor(const World& g, const FrameOut& out, const Assets& assets, DrawList& draws);
 
 }  // namespace mx

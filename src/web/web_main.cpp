@@ -172,9 +172,8 @@ EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int
     game->input.Deliver(g, no_platform_input);
     if (!RunTick(headless)) break;
   }
-  CanvasPlatform& shown = game->session->platform();
-  shown.BackBuffer() = headless.BackBuffer();
-  shown.Flip();
+  const Rect whole{0, 0, headless.shown().width(), headless.shown().height()};
+  game->session->platform().Present(headless.shown(), {&whole, 1});
   return Answer("");
 }
 

@@ -1,7 +1,10 @@
 // The tick: warm-up, the loading tick, what survives it, and the mouse handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "core/input.h"
 #include "driven_game.h"
@@ -19,17 +22,48 @@ void RunTicks(DrivenGame& game, int n) {
   for (int i = 0; i < n; ++i) ASSERT_TRUE(game.Tick().ok);
 }
 
-TEST(FrameLoop, WarmUpTicksOnlyClearTheScreen) {
-  auto game = FreshGame();
-  World* g = game->g;
-  HeadlessPlatform& p = game->platform;
-  p.BackBuffer().Fill(0xFFFF);
-  RunTicks(*game, 10);
-  EXPECT_EQ(g->FrameCount, 10);
-  EXPECT_EQ(p.flips(), 10);
-  EXPECT_EQ(g->BoardEnd, 0);
-  EXPECT_EQ(g->ScreenState, 0);
-  for (uint16_t px : p.BackBuffer().pixels()) ASSERT_EQ(px, 0);
+// Keeps every picture presented, with its changed rectangles.
+class RecordingPlatform : public Platform {
+ public:
+  void Present(const Surface& picture, std::span<const Rect> changed) override {
+    pictures.push_back(picture);
+    changes.emplace_back(changed.begin(), changed.end());
+  }
+  void SetTimerEnabled(bool) override {}
+  void PlayWave(int, int, int) override {}
+
+  std::vector<Surface> pictures;
+  std::vector<std::vector<Rect>> changes;
+};
+
+bool AllBlack(const Surface& picture) {
+  return std::all_of(picture.pixels().begin(), picture.pixels().end(),
+                     [](uint16_t px) { return px == kBlack565; });
+}
+
+// Before the loading tick, and with the pictures left out after it, every tick presents a black
+// picture: changed whole the first time, unchanged after.
+TEST(FrameLoop, TicksWithoutPicturesPresentBlack) {
+  for (const bool pictures_left_out : {false, true}) {
+    SCOPED_TRACE(pictures_left_out);
+    auto game = FreshGame();
+    game->run->settings.DrawPictures = !pictures_left_out;
+    RecordingPlatform p;
+    const int ticks = pictures_left_out ? 30 : 10;
+    for (int i = 0; i < ticks; ++i) ASSERT_TRUE(game->driver.Tick(p).ok);
+    EXPECT_EQ(game->g->FrameCount, ticks);
+    EXPECT_EQ(game->g->BoardEnd, pictures_left_out ? 440 : 0);
+    if (!pictures_left_out) {
+      EXPECT_EQ(game->g->ScreenState, 0);
+    }
+    ASSERT_EQ(p.pictures.size(), size_t(ticks));
+    for (int i = 0; i < ticks; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(AllBlack(p.pictures[size_t(i)]));
+      const std::vector<Rect> whole{{0, 0, 800, 600}}, none;
+      EXPECT_EQ(p.changes[size_t(i)], i == 0 ? whole : none);
+    }
+  }
 }
 
 TEST(FrameLoop, LoadingTickStartsUpBuildsTheBoardAndDraws) {
@@ -45,7 +79,7 @@ TEST(FrameLoop, LoadingTickStartsUpBuildsTheBoardAndDraws) {
   EXPECT_EQ(g->Volume, 35000);
   EXPECT_EQ(g->Brightness, 25000);
   int lit = 0;
-  for (uint16_t px : p.BackBuffer().pixels()) lit += px != 0;
+  for (uint16_t px : p.shown().pixels()) lit += px != 0;
   EXPECT_GT(lit, 100000) << "the frame, the buttons and the board are drawn";
 }
 

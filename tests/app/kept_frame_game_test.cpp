@@ -1,5 +1,6 @@
-// A played game paints only what changed from one tick to the next: after every tick the back
-// buffer must hold exactly the picture a whole frame painted afresh gives.
+// A played game paints only what changed from one tick to the next: after every tick the picture
+// presented (kept by the platform through the changed rectangles alone) must be exactly the
+// picture a whole frame painted afresh gives.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,9 +23,8 @@ TEST(KeptFrameGame, EveryTickTheWholeFramesPicture) {
       for (const InputEvent& e : ComputerPlayerEvents(g)) DeliverInputEvent(g, e);
       ASSERT_TRUE(game->Tick().ok);
       if (g.FrameCount <= kLoadingTick) continue;
-      whole.Fill(kBlack565);
-      RenderFrame(g, game->out, game->run->assets, whole);
-      differing += whole.pixels() != game->platform.BackBuffer().pixels();
+      RenderWholeFrame(g, game->out, game->run->assets, whole);
+      differing += whole.pixels() != game->platform.shown().pixels();
       ++ticks_checked;
       shaken += g.ShakeCountdown > 0;
     }

@@ -55,15 +55,15 @@ class SdlPlatformTest : public ::testing::Test {
   std::unique_ptr<SdlPlatform> platform_;
 };
 
-TEST_F(SdlPlatformTest, WindowIsCalledMiraluxAndIsTheBackBufferSize) {
+TEST_F(SdlPlatformTest, WindowIsCalledMiraluxAndIsThePicturesSize) {
   Open(true);
   EXPECT_STREQ(SDL_GetWindowTitle(platform_->window()), "MIRALUX3");
   int w = 0, h = 0;
   SDL_GetWindowSize(platform_->window(), &w, &h);
   EXPECT_EQ(w, 800);
   EXPECT_EQ(h, 600);
-  EXPECT_EQ(platform_->BackBuffer().width(), 800);
-  EXPECT_EQ(platform_->BackBuffer().height(), 600);
+  EXPECT_EQ(platform_->shown().width(), 800);
+  EXPECT_EQ(platform_->shown().height(), 600);
 }
 
 TEST_F(SdlPlatformTest, PointerIsInPicturePixelsAndOutsideOnTheBars) {
@@ -124,13 +124,16 @@ bool Near(uint32_t a, uint32_t b) {
   return true;
 }
 
-TEST_F(SdlPlatformTest, FlipShowsTheBackBufferBetweenBlackBars) {
+constexpr Rect kWhole{0, 0, 800, 600};
+
+TEST_F(SdlPlatformTest, PresentShowsThePictureBetweenBlackBars) {
   Open(true);
   Resize(1000, 600);
-  platform_->BackBuffer().Fill(MatchColour(255, 0, 255));
-  platform_->BackBuffer().row(599)[799] = MatchColour(255, 255, 255);
-  platform_->BackBuffer().row(0)[0] = MatchColour(0, 255, 0);
-  platform_->Flip();
+  Surface picture(800, 600);
+  picture.Fill(MatchColour(255, 0, 255));
+  picture.row(599)[799] = MatchColour(255, 255, 255);
+  picture.row(0)[0] = MatchColour(0, 255, 0);
+  platform_->Present(picture, {&kWhole, 1});
   SDL_Window* window = platform_->window();
   EXPECT_EQ(ShownAt(window, 50, 300), 0x000000u);  // bar
   EXPECT_EQ(ShownAt(window, 950, 599), 0x000000u);
@@ -151,10 +154,10 @@ TEST_F(SdlPlatformTest, SharpScalingKeepsThinLinesCrispWhereSmoothBlursThem) {
     EXPECT_NE(platform_, nullptr) << error;
     if (!platform_) return -1;
     Resize(1000, 750);
-    platform_->BackBuffer().Fill(0);
+    Surface picture(800, 600);
     for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 800; x += 4) platform_->BackBuffer().row(y)[x] = 0xFFFF;
-    platform_->Flip();
+      for (int x = 0; x < 800; x += 4) picture.row(y)[x] = 0xFFFF;
+    platform_->Present(picture, {&kWhole, 1});
     int full = 0, dark = 0;
     for (int x = 0; x < 1000; ++x) {
       const uint32_t shown = ShownAt(platform_->window(), x, 375);
@@ -195,19 +198,36 @@ TEST_F(SdlPlatformTest, WindowTooLargeForTheScreenIsReducedToFit) {
   EXPECT_EQ(platform_->size_note(), "");
 }
 
-TEST_F(SdlPlatformTest, PauseDimsTheShownPictureButNotTheBackBuffer) {
+TEST_F(SdlPlatformTest, PauseDimsTheShownPictureButNotTheKeptOne) {
   Open(true);
-  platform_->BackBuffer().Fill(MatchColour(255, 255, 255));
-  platform_->Flip();
-  const Surface before = platform_->BackBuffer();
-  platform_->Present(true);
+  Surface picture(800, 600);
+  picture.Fill(MatchColour(255, 255, 255));
+  platform_->Present(picture, {&kWhole, 1});
+  platform_->ShowAgain(true);
   SDL_Window* window = platform_->window();
   const uint32_t corner = ShownAt(window, 5, 5);
   EXPECT_LT(corner & 0xFF, 0x80u) << "dimmed";
   EXPECT_GT(ShownAt(window, 258, 300), 0xC0C0C0u) << "the P of PAUSE";
-  EXPECT_EQ(platform_->BackBuffer().pixels(), before.pixels());
-  platform_->Present(false);
+  EXPECT_EQ(platform_->shown().pixels(), picture.pixels());
+  platform_->ShowAgain(false);
   EXPECT_PRED2(Near, ShownAt(window, 5, 5), 0xFFFFFFu);
+}
+
+// The kept picture (for screenshots) follows the presented ones through their changed
+// rectangles.
+TEST_F(SdlPlatformTest, TheKeptPictureFollowsTheChangedRectangles) {
+  Open(true);
+  Surface picture(800, 600);
+  picture.Fill(MatchColour(0, 0, 255));
+  platform_->Present(picture, {&kWhole, 1});
+  const Rect changed[] = {{0, 0, 10, 10}, {790, 590, 800, 600}};
+  picture.Fill(MatchColour(255, 0, 0));
+  platform_->Present(picture, changed);
+  const Surface& kept = platform_->shown();
+  EXPECT_EQ(kept.at(0, 0), MatchColour(255, 0, 0));
+  EXPECT_EQ(kept.at(799, 599), MatchColour(255, 0, 0));
+  EXPECT_EQ(kept.at(10, 10), MatchColour(0, 0, 255)) << "outside the rectangles";
+  EXPECT_EQ(kept.at(400, 300), MatchColour(0, 0, 255));
 }
 
 TEST_F(SdlPlatformTest, FullScreenTakesTheDesktopsOwnSize) {

@@ -7,7 +7,7 @@
 
 #include "core/floor.h"
 #include "core/text_layer.h"
-#include "render/floor_layer.h"
+#include "render/painter.h"
 #include "render/renderer.h"
 #include "render/scene_builders.h"
 #include "render/synthetic_pictures.h"
@@ -48,7 +48,7 @@ TEST_P(ClipTest, DrawnOnceCutAtOneEdgeOrNotAtAll) {
   const ClipCase& c = GetParam();
   assets.BitmapTable[4][3] = CodedPicture(100, 60);
   Place(*g, 600, 4, 3, c.x, c.y, 85, {30, 20, 70, 40});
-  DrawObjects(*g, assets, screen);
+  RenderWholeFrame(*g, out, assets, screen);
   const Rect& d = c.drawn;
   EXPECT_EQ(CountNonBlack(screen, kScreen), (d.right - d.left) * (d.bottom - d.top));
   for (int y = d.top; y < d.bottom; ++y) {
@@ -88,7 +88,7 @@ TEST_F(RenderTest, FreeSlotsAndEmptyPicturesDrawNothing) {
   Place(*g, 31, 4, 3, 200, 100, 85, {30, 20, 30, 40});
   Place(*g, 32, 4, 3, 300, 100, 85, {30, 40, 70, 20});
   Place(*g, 33, 6, 1, 400, 100, 85, {0, 0, 10, 10});  // no bitmap loaded there
-  DrawObjects(*g, assets, screen);
+  RenderWholeFrame(*g, out, assets, screen);
   EXPECT_EQ(CountNonBlack(screen, kScreen), 0);
 }
 
@@ -116,7 +116,7 @@ TEST_P(DrawOrderTest, EqualDepthsFollowTheSelectionSort) {
     assets.BitmapTable[9][obj + 1] = picture;
     Place(*g, 40 + obj, 9, obj + 1, 400, 303, c.depths[obj], {0, 0, 1, 6});
   }
-  DrawObjects(*g, assets, screen);
+  RenderWholeFrame(*g, out, assets, screen);
   for (int row = 0; row < 6; ++row) {
     const char first = char('a' + kPairs[row][0]), second = char('a' + kPairs[row][1]);
     const char later = c.order.find(first) > c.order.find(second) ? first : second;
@@ -142,7 +142,7 @@ TEST_F(RenderTest, FloorPassLightsEachDrawnTileAndCopiesItsCell) {
   g->FloorTilesDrawn = 2;
   AddLight(*g, out, 50, 30, 1.0);  // on tile 2's corner; 512/20 = 25.6 -> 26 for tile 1
   LightFloor(*g, out);
-  DrawFloor(*g, out, assets, screen);
+  RenderWholeFrame(*g, out, assets, screen);
   EXPECT_EQ(out.TileLight[1], 16);
   EXPECT_EQ(out.TileLight[2], 31);
   EXPECT_EQ(screen.at(30, 30), 1 + 16 + 32 * 5);
@@ -173,7 +173,7 @@ TEST_P(ShakenFrameTest, OnlyObjectsMoveAndOnlySideways) {
   g->ShakeCountdown = c.countdown;
   g->ShakePhase = c.phase;
   LightFloor(*g, out);
-  RenderFrame(*g, out, assets, screen);
+  RenderWholeFrame(*g, out, assets, screen);
   EXPECT_EQ(screen.at(c.object_left, 190), Code(0, 0));
   EXPECT_EQ(screen.at(c.object_left + 19, 209), Code(19, 19));
   EXPECT_EQ(CountNonBlack(screen, {150, 150, 250, 250}), 400);
@@ -200,7 +200,7 @@ TEST_F(RenderTest, ExplosionShakesTheObjectsForOneFrame) {
     if (frame == 1) g->ShakeCountdown = 2;
     StepScreenShake(*g);
     screen.Fill(0);
-    DrawObjects(*g, assets, screen);
+    RenderWholeFrame(*g, out, assets, screen);
     int left = 0;
     while (left < 800 && screen.at(left, 200) == 0) ++left;
     lefts.push_back(left);
@@ -227,14 +227,16 @@ TEST_F(RenderTest, TextScreensDimTheBoardButNotTheirTexts) {
     SCOPED_TRACE(state);
     g->ScreenState = state;
     screen.Fill(0);
-    RenderFrame(*g, out, assets, screen);
+    RenderWholeFrame(*g, out, assets, screen);
     const bool veiled = state >= 2 && state <= 4;
     EXPECT_EQ(screen.at(285, 315), veiled ? dimmed : lit);
     EXPECT_EQ(screen.at(301, 291), 1) << "the text is drawn after the veil";
   }
+  // Over a picture that covers the screen, drawn first.
+  assets.BitmapTable[4][4] = SolidPicture(800, 600, lit);
+  Place(*g, 1, 4, 4, 400, 300, 1, {0, 0, 800, 600});
   g->ScreenState = 2;
-  screen.Fill(MatchColour(200, 200, 200));
-  RenderFrame(*g, out, assets, screen);
+  RenderWholeFrame(*g, out, assets, screen);
   EXPECT_EQ(screen.at(99, 300), lit) << "the left bar stays lit";
   EXPECT_EQ(screen.at(100, 300), dimmed);
   EXPECT_EQ(screen.at(589, 539), dimmed);
@@ -248,12 +250,11 @@ TEST_F(RenderTest, TextScreensDimTheBoardButNotTheirTexts) {
 namespace mx {
 namespace {
 
-// The floor kept between frames, and the floor written once with the black around it, must
-// give, frame after frame, the picture a black fill and every tile's copy give, whatever the
-// back buffer held: on and off the grid, tiles past the
-// screen's edges, cells with holes, light levels the picture has no cell for, lights that
-// change, tiles that change pattern, vanish and come back.
-struct FloorLayerCase {
+// The painter's floor, kept between frames, must give frame after frame the picture the whole
+// floor painted afresh gives: on and off the grid, tiles past the screen's edges, cells with
+// holes, light levels the picture has no cell for, lights that change, tiles that change
+// pattern, vanish and come back.
+struct FloorCase {
   const char* name;
   int tiles;          // laid on the grid row by row
   int off_grid_tile;  // > 0: this tile moved off the grid by one pixel in the second frame
@@ -262,7 +263,7 @@ struct FloorLayerCase {
   int forced_light;   // > 0: every tile gets this light level after the light pass
 };
 
-class FloorLayerTest : public RenderTest, public ::testing::WithParamInterface<FloorLayerCase> {
+class PaintedFloorTest : public RenderTest, public ::testing::WithParamInterface<FloorCase> {
  protected:
   void Light(int frame) {
     out.LightCount = 0;
@@ -276,8 +277,8 @@ class FloorLayerTest : public RenderTest, public ::testing::WithParamInterface<F
   }
 };
 
-TEST_P(FloorLayerTest, FrameAfterFrameTheSamePictureAsAWholeClearAndFloor) {
-  const FloorLayerCase& c = GetParam();
+TEST_P(PaintedFloorTest, FrameAfterFrameTheSamePictureAsTheFloorPaintedAfresh) {
+  const FloorCase& c = GetParam();
   assets.FloorBitmap = FloorCells();
   for (int y = 0; y < 280; ++y) assets.FloorBitmap.row(y)[c.holed_light * 20 + 7] = 0;
   const int columns = c.to_the_edges ? 40 : 30, left = c.to_the_edges ? 10 : 30;
@@ -288,7 +289,7 @@ TEST_P(FloorLayerTest, FrameAfterFrameTheSamePictureAsAWholeClearAndFloor) {
   }
   g->FloorTilesDrawn = c.tiles;
   g->Brightness = 25000;
-  FloorLayer layer;
+  Painter painter;
   for (int frame = 0; frame < 5; ++frame) {
     SCOPED_TRACE(frame);
     if (frame == 1 && c.off_grid_tile > 0) g->FloorTiles[c.off_grid_tile].X += 1;
@@ -298,29 +299,20 @@ TEST_P(FloorLayerTest, FrameAfterFrameTheSamePictureAsAWholeClearAndFloor) {
     if (frame == 4) g->FloorTilesDrawn = c.tiles;
     Light(frame);
     Surface expected(800, 600);
-    DrawFloor(*g, out, assets, expected);
-    for (size_t i = 0; i < screen.pixels().size(); ++i) {
-      screen.pixels()[i] = uint16_t(i * 2654435761u + frame);
-    }
-    layer.PaintOnto(*g, out, assets, screen);
-    ASSERT_EQ(screen.pixels(), expected.pixels());
-    // Written once over whatever was there, the same again.
-    for (size_t i = 0; i < screen.pixels().size(); ++i) screen.pixels()[i] = uint16_t(i * 7 + 3);
-    PaintFloorOnBlack(*g, out, assets, screen);
-    ASSERT_EQ(screen.pixels(), expected.pixels());
+    RenderWholeFrame(*g, out, assets, expected);
+    ASSERT_EQ(painter.Paint(*g, out, assets).picture.pixels(), expected.pixels());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Floors, FloorLayerTest,
-    ::testing::Values(FloorLayerCase{"WholeFloor", 840, 0, 0, false, 0},
-                      FloorLayerCase{"HoledCells", 840, 0, 16, false, 0},
-                      FloorLayerCase{"PartlyLaid", 437, 0, 0, false, 0},
-                      FloorLayerCase{"OffTheGrid", 840, 200, 0, false, 0},
-                      FloorLayerCase{"PastTheEdges", kMaxFloorTiles, 0, 0, true, 0},
-                      FloorLayerCase{"NoCellForTheLight", 840, 0, 0, false, 40},
-                      FloorLayerCase{"NoFloor", 0, 0, 0, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Floors, PaintedFloorTest,
+                         ::testing::Values(FloorCase{"WholeFloor", 840, 0, 0, false, 0},
+                                           FloorCase{"HoledCells", 840, 0, 16, false, 0},
+                                           FloorCase{"PartlyLaid", 437, 0, 0, false, 0},
+                                           FloorCase{"OffTheGrid", 840, 200, 0, false, 0},
+                                           FloorCase{"PastTheEdges", kMaxFloorTiles, 0, 0, true, 0},
+                                           FloorCase{"NoCellForTheLight", 840, 0, 0, false, 40},
+                                           FloorCase{"NoFloor", 0, 0, 0, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mx

@@ -31,16 +31,14 @@ ScalePlan Plan(Scaling scaling) {
 }  // namespace
 
 CanvasPlatform::CanvasPlatform()
-    : back_(kWidth, kHeight),
-      shown_(size_t(kWidth) * kHeight, 0),
-      rgba_(size_t(kWidth) * kHeight * 4) {}
+    : shown_(size_t(kWidth) * kHeight, 0), rgba_(size_t(kWidth) * kHeight * 4) {}
 
 ViewRect CanvasPlatform::View() const {
   return Plan(scaling_).view;
 }
 
-void CanvasPlatform::Flip() {
-  const uint16_t* now = back_.pixels().data();
+void CanvasPlatform::Present(const Surface& picture, std::span<const Rect>) {
+  const uint16_t* now = picture.pixels().data();
   int top = kHeight, bottom = -1;
   for (int y = 0; y < kHeight; ++y) {
     if (std::memcmp(now + y * kWidth, shown_.data() + y * kWidth, kWidth * sizeof(uint16_t)) != 0) {
@@ -63,10 +61,10 @@ void CanvasPlatform::Flip() {
   }
   mx_js_update(rgba_.data(), top, rows);
   ++shown_count_;
-  Present(paused_);
+  ShowAgain(paused_);
 }
 
-void CanvasPlatform::Present(bool paused) {
+void CanvasPlatform::ShowAgain(bool paused) {
   paused_ = paused;
   const ScalePlan plan = Plan(scaling_);
   const ViewRect& v = plan.view;
@@ -80,7 +78,7 @@ void CanvasPlatform::Present(bool paused) {
 
 void CanvasPlatform::SetScaling(Scaling scaling) {
   scaling_ = scaling;
-  Present(paused_);
+  ShowAgain(paused_);
 }
 
 PointerSpot CanvasPlatform::Locate(double device_x, double device_y) const {

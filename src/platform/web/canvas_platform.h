@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/platform.h"
@@ -20,9 +21,8 @@ class CanvasPlatform : public Platform {
 
   CanvasPlatform();
 
-  Surface& BackBuffer() override { return back_; }
   // Hands the page the rows that differ from the picture it shows; nothing when none do.
-  void Flip() override;
+  void Present(const Surface& picture, std::span<const Rect> changed) override;
   void SetTimerEnabled(bool on) override { timer_on_ = on; }
   void PlayWave(int cue, int pan, int volume) override;
 
@@ -30,7 +30,7 @@ class CanvasPlatform : public Platform {
   void AttachWavePlayer(std::unique_ptr<WavePlayer> player) { wave_player_ = std::move(player); }
 
   // Shows the kept picture again at the canvas's present size, dimmed with "PAUSE" when paused.
-  void Present(bool paused);
+  void ShowAgain(bool paused);
   void SetScaling(Scaling scaling);
   // Where a point of the canvas's backing store (device pixels) falls in the picture.
   PointerSpot Locate(double device_x, double device_y) const;
@@ -40,7 +40,6 @@ class CanvasPlatform : public Platform {
   int64_t shown() const { return shown_count_; }
 
  private:
-  Surface back_;
   std::vector<uint16_t> shown_;  // what the page holds
   std::vector<uint8_t> rgba_;    // the changed rows, widened for the page
   Scaling scaling_ = Scaling::Sharp;

@@ -77,7 +77,7 @@ void WebSession::Escape() {
 void WebSession::SetHold(int holds) {
   if (holds == holds_) return;
   holds_ = holds;
-  platform_->Present((holds_ & (kPausedByKey | kBlurred)) != 0);
+  platform_->ShowAgain((holds_ & (kPausedByKey | kBlurred)) != 0);
 }
 
 bool WebSession::PollTick(uint64_t now_ms, std::vector<InputEvent>& events) {

@@ -1,17 +1,18 @@
-// The frame kept in the back buffer must give, frame after frame, the very picture a black fill,
-// the whole floor and every draw give, however the scene changes between frames.
-#include "render/kept_frame.h"
+// The painter, which keeps the last frame's picture and paints again only what changed, must
+// give, frame after frame, the very picture the whole frame painted plainly gives, however the
+// scene changes between frames; and it must say where the picture changed.
+#include "render/painter.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 
 #include "core/floor.h"
 #include "core/screen_states.h"
 #include "core/text_layer.h"
-#include "render/floor_layer.h"
 #include "render/renderer.h"
 #include "render/scene_builders.h"
 #include "render/synthetic_pictures.h"
@@ -34,7 +35,7 @@ struct KeptCase {
 constexpr int kObjects = 150;
 constexpr int kFrames = 60;
 
-class KeptFrameTest : public ::testing::TestWithParam<KeptCase> {
+class PainterTest : public ::testing::TestWithParam<KeptCase> {
  protected:
   void SetUp() override {
     assets.FloorBitmap = FloorCells();
@@ -115,49 +116,63 @@ class KeptFrameTest : public ::testing::TestWithParam<KeptCase> {
   std::mt19937 random{GetParam().seed};
 };
 
-TEST_P(KeptFrameTest, FrameAfterFrameTheSamePictureAsAWholeFrame) {
-  FloorLayer floor;
-  KeptFrame kept;
-  Surface screen(800, 600);
-  screen.Fill(0x1234);
-  int partly = 0, nothing = 0;
+// Every pixel that differs from the last picture lies in one of the changed rectangles, and
+// each of them lies on the screen. Gives how many pixels they cover.
+int64_t CheckChanged(const Surface& last, const Painter::Painted& now) {
+  std::vector<uint8_t> covered(now.picture.pixels().size(), 0);
+  int64_t area = 0;
+  for (const Rect& r : now.changed) {
+    EXPECT_FALSE(IsEmpty(r));
+    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 800 && r.bottom <= 600);
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, 600); ++y) {
+      for (int x = std::max(r.left, 0); x < std::min(r.right, 800); ++x) {
+        area += !covered[size_t(y) * 800 + x];
+        covered[size_t(y) * 800 + x] = 1;
+      }
+    }
+  }
+  int uncovered = 0;
+  for (size_t i = 0; i < covered.size(); ++i) {
+    uncovered += !covered[i] && last.pixels()[i] != now.picture.pixels()[i];
+  }
+  EXPECT_EQ(uncovered, 0) << "pixels changed outside the changed rectangles";
+  return area;
+}
+
+TEST_P(PainterTest, FrameAfterFrameTheSamePictureAsAWholeFrame) {
+  Painter painter;
+  Surface last(800, 600);
+  last.Fill(0x1234);  // whatever was on the screen: the first picture is changed whole
+  int partly = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
     SCOPED_TRACE(frame);
     Change(frame);
-    if (frame == 50) {  // something else wrote to the back buffer
-      screen.Fill(0x4321);
-      kept.Forget();
+    if (frame == 35) {  // a tick that paints no picture, then the game's pictures again
+      const Painter::Painted black = painter.PaintBlack();
+      for (uint16_t px : black.picture.pixels()) ASSERT_EQ(px, kBlack565);
+      CheckChanged(last, black);
+      last = black.picture;
     }
+    if (frame == 50) painter.Forget();  // new pictures, say
     Surface expected(800, 600);
-    RenderFrame(*g, out, assets, expected);
-    floor.Update(*g, out, assets, screen);
-    RecordOverFloor(*g, out, assets, kept.StartDraws(800, 600));
-    kept.Paint(floor, screen);
-    ASSERT_EQ(screen.pixels(), expected.pixels());
-    partly += kept.blocks_painted() < kept.blocks();
-    nothing += kept.blocks_painted() == 0;
+    RenderWholeFrame(*g, out, assets, expected);
+    const Painter::Painted painted = painter.Paint(*g, out, assets);
+    ASSERT_EQ(painted.picture.pixels(), expected.pixels());
+    const int64_t area = CheckChanged(last, painted);
+    if (frame == 0 || frame == 35 || frame == 50) {
+      EXPECT_EQ(area, 800 * 600);
+    }
+    if (frame >= 53) {  // nothing changes from frame 53 on: nothing to show again
+      EXPECT_TRUE(painted.changed.empty());
+    }
+    partly += area < 800 * 600;
+    last = painted.picture;
   }
-  // The point of it: most frames paint a part of the screen only, a still one nothing.
+  // The point of it: most frames paint a part of the screen only.
   EXPECT_GT(partly, kFrames / 2);
-  EXPECT_GE(nothing, kFrames - 53);
 }
 
-// Draws recorded for a larger screen than the back buffer reach past its blocks: painted whole.
-TEST_P(KeptFrameTest, DrawsForAnotherSizeArePaintedWhole) {
-  FloorLayer floor;
-  KeptFrame kept;
-  Surface screen(800, 600);
-  for (int frame = 0; frame < 3; ++frame) {
-    Change(frame);
-    floor.Update(*g, out, assets, screen);
-    RecordOverFloor(*g, out, assets,
-                    kept.StartDraws(frame == 2 ? 1600 : 800, frame == 2 ? 1200 : 600));
-    kept.Paint(floor, screen);
-  }
-  EXPECT_EQ(kept.blocks_painted(), kept.blocks());
-}
-
-INSTANTIATE_TEST_SUITE_P(Scenes, KeptFrameTest,
+INSTANTIATE_TEST_SUITE_P(Scenes, PainterTest,
                          ::testing::Values(KeptCase{"StillObjects", 1, 0, false},
                                            KeptCase{"AFewChanges", 2, 3, false},
                                            KeptCase{"ManyChanges", 3, 25, false},
