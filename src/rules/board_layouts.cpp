@@ -228,8 +228,8 @@ std::vector<FieldPos> LayoutFields(int game_type) {
   return fields;
 }
 
-std::string_view GameTypeName(int game_type) {
-  static constexpr std::array<std::string_view, kGameTypes + 1> names = {
+std::string_view GameTypeName(int game_type, Language language) {
+  static constexpr std::array<std::string_view, kGameTypes + 1> german = {
       "",
       "-HEXSCHNITT",
       "-GESTREIFT",
@@ -241,9 +241,13 @@ std::string_view GameTypeName(int game_type) {
       "-TOR2",
       "-1-2-1",
   };
+  // Each fits the hover band of its German name.
+  static constexpr std::array<std::string_view, kGameTypes + 1> english = {
+      "", "-HEX CUT", "-STRIPED", "-2 BARS", "-HOLES", "-PATCHY", "-TILTED", "-GATE2", "-1-2-1",
+  };
   if (game_type < 1 || game_type > kGameTypes) return {};
   // cppcheck-suppress containerOutOfBounds
-  return names[game_type];
+  return language == Language::kEnglish ? english[game_type] : german[game_type];
 }
 
 }  // namespace mx

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/texts.h"
+
 namespace mx {
 
 struct LayoutRow {
@@ -21,7 +23,7 @@ struct FieldPos {
 // Every field of game type 1..8 in placement order.
 std::vector<FieldPos> LayoutFields(int game_type);
 
-// The menu name of game type 1..8, e.g. "-2 BALKEN" (Windows-1252).
-std::string_view GameTypeName(int game_type);
+// The menu name of game type 1..8 in `language`, e.g. "-2 BALKEN" (Windows-1252).
+std::string_view GameTypeName(int game_type, Language language = Language::kGerman);
 
 }  // namespace mx

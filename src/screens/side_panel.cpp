@@ -51,7 +51,7 @@ void DrawMenu(const World& g, FrameOut& out) {
   PutText(out, 660, 60, kSmallWhite, 0, Text(g.Lang, kMenuTitle));
   for (int t = 1; t <= kGameTypes; ++t) {
     PutText(out, kMenu[t].x, kMenu[t].y, t == g.GameType ? kSmallWhite : kSmallDarkGreen, 0,
-            GameTypeName(t));
+            GameTypeName(t, g.Lang));
   }
 }
 
@@ -68,7 +68,7 @@ void TakeMenuChoice(World& g, FrameOut& out) {
     if (g.Clicked) {
       g.GameType = t;
     } else {
-      PutText(out, kMenu[t].x, kMenu[t].y, kSmallGreen, kHoverBrightness, GameTypeName(t));
+      PutText(out, kMenu[t].x, kMenu[t].y, kSmallGreen, kHoverBrightness, GameTypeName(t, g.Lang));
     }
   }
 }

@@ -23,6 +23,17 @@ TEST(GameTypeName, MenuNamesAsShown) {
   EXPECT_EQ(GameTypeName(4).size(), 8u);  // the umlaut is one Windows-1252 byte
   EXPECT_TRUE(GameTypeName(0).empty());
   EXPECT_TRUE(GameTypeName(9).empty());
+  // English names of their own, as menu items: a dash first, and at most 8 characters, which the
+  // narrowest hover band (x 650 to 750 for an item put at x 676) holds.
+  std::set<std::string> english;
+  for (int t = 1; t <= 8; ++t) {
+    const std::string_view name = GameTypeName(t, Language::kEnglish);
+    EXPECT_TRUE(name.starts_with("-")) << name;
+    EXPECT_LE(name.size(), 8u) << name;
+    english.emplace(name);
+  }
+  EXPECT_EQ(english.size(), 8u);
+  EXPECT_TRUE(GameTypeName(9, Language::kEnglish).empty());
 }
 
 TEST(LayoutFields, UnknownGameTypeHasNoFields) {
