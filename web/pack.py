@@ -39,17 +39,18 @@ def main():
     shutil.copyfile(os.path.join(HERE, "manifest.webmanifest"), os.path.join(www, "manifest.webmanifest"))
 
     game = ("miralux3.js", "miralux3.wasm", "miralux3.data")
-    write_if_changed(os.path.join(www, "sizes.json"),
-                     json.dumps({f: os.path.getsize(os.path.join(www, f)) for f in game}) + "\n")
-
-    files = ["./", "index.html", *game, "sizes.json", "manifest.webmanifest",
-             *(f"icons/{s}.png" for s in ICON_SIZES)]
+    kept = ["index.html", *game, "manifest.webmanifest", *(f"icons/{s}.png" for s in ICON_SIZES)]
     digest = hashlib.sha256()
-    for f in files[1:]:
+    for f in kept:
         with open(os.path.join(www, f), "rb") as data:
             digest.update(data.read())
+    version = digest.hexdigest()[:16]
+    # The page puts what it loaded into the version's cache itself, so a first visit loads once.
+    sizes = {f: os.path.getsize(os.path.join(www, f)) for f in game}
+    write_if_changed(os.path.join(www, "sizes.json"), json.dumps({"version": version, **sizes}) + "\n")
     worker = open(os.path.join(HERE, "sw.js")).read()
-    worker = worker.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(files))
+    worker = worker.replace("@VERSION@", version).replace("@FILES@",
+                                                          json.dumps(["./", *kept, "sizes.json"]))
     write_if_changed(os.path.join(www, "sw.js"), worker)
 
     brotli = shutil.which("brotli")

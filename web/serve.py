@@ -8,6 +8,7 @@ import functools
 import http.server
 import os
 import sys
+import threading
 
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
 
@@ -37,6 +38,13 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
         return f
 
+    def copyfile(self, source, outputfile):
+        # What the page costs over the wire, counted where it leaves.
+        start = source.tell()
+        super().copyfile(source, outputfile)
+        with self.server.count_lock:
+            self.server.bytes_sent += source.tell() - start
+
     def end_headers(self):
         if self.path.split("?")[0].endswith("sw.js"):
             self.send_header("Cache-Control", "no-cache")
@@ -54,6 +62,8 @@ def make_server(root, port=0, verbose=False):
         try:
             httpd = http.server.ThreadingHTTPServer(("127.0.0.1", candidate), handler)
             httpd.verbose = verbose
+            httpd.bytes_sent = 0
+            httpd.count_lock = threading.Lock()
             return httpd
         except OSError as problem:
             if problem.errno != errno.EADDRINUSE:

@@ -5,9 +5,10 @@ const VERSION = '@VERSION@';
 const FILES = @FILES@;
 const CACHE = 'miralux3-' + VERSION;
 
+// The page has put the files it loaded in already; only the rest is fetched.
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    .then((cache) => Promise.all(FILES.map((f) => cache.match(f).then((kept) => kept || cache.add(f)))))
     .then(() => self.skipWaiting()));
 });
 

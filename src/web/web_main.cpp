@@ -73,6 +73,8 @@ void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores, TickInput input) 
     }
   }
   game->events.clear();
+  // A game that ended by JA left the timer off; the new one starts it as the program does.
+  game->session->platform().SetTimerEnabled(true);
   game->told_first_picture = false;
   game->over = false;
 }

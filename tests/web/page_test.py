@@ -413,6 +413,189 @@ def case_every_pixel_ratio_and_zoom(server, game, res, shots):
         b.close()
 
 
+class Finger:
+    """Taps at game coordinates through the shown picture, and on the page's own elements."""
+
+    def __init__(self, b):
+        self.b = b
+
+    def at(self, x, y):
+        r = canvas_rect(self.b)
+        return (r["x"] + (x + 0.5) * r["width"] / 800, r["y"] + (y + 0.5) * r["height"] / 600)
+
+    def tap(self, x, y):
+        self.b.tap(*self.at(x, y))
+
+    def tap_element(self, selector):
+        r = self.b.eval(f"(() => {{ const r = document.querySelector({json.dumps(selector)})"
+                        ".getBoundingClientRect(); return [r.left + r.width / 2,"
+                        " r.top + r.height / 2]; })()")
+        self.b.tap(*r)
+
+    def next_ticks(self, n=3):
+        self.b.wait_for(f"Module.frameCount() >= {self.b.eval('Module.frameCount()') + n}")
+
+
+def state_is(condition):
+    return f"(() => {{ const s = JSON.parse(Module.dumpState()); return {condition}; }})()"
+
+
+def case_whole_game_by_taps(server, game, res, shots):
+    """A landscape phone at ratio 3 with touch only: START, takes and drops beside their targets
+    (the assist moves them), an explosion, SOUND down and up and the sound off and on from the
+    touch bar, ENDE, a name tapped letter by letter, ENTER, and a game type from the menu."""
+    b = Browser(844, 390)
+    try:
+        b.resize(844, 390, 3, mobile=True)
+        b.open(server.url + "?seed=8")
+        check(wait_started(b) == "ok", "the game did not start")
+        b.wait_for("Module.frameCount() > 12", what="the first board")
+        check(b.eval("document.body.classList.contains('touch')"), "the page did not take touch")
+        finger = Finger(b)
+        if shots:
+            b.screenshot().save(os.path.join(shots, "page-phone-landscape.png"))
+        finger.tap(51 + 9, 200 - 8)  # START, a little off
+        b.wait_for(state_is("s.GameRunning"), timeout=5, what="START by touch")
+        b.wait_for("Module.frameCount() >= 575", what="the storage to fill")
+        carrying = state_is("s.Carried.some((c) => c !== 0)")
+        for take, drop in (((150, 132), (157, 426)), ((180, 132), (157, 426)),
+                           ((210, 132), (136, 414))):
+            finger.tap(take[0] + 7, take[1] + 12)
+            b.wait_for(carrying, timeout=5, what=f"the row at {take} taken by touch")
+            finger.next_ticks()
+            finger.tap(*drop)
+            b.wait_for("!" + carrying, timeout=5, what=f"the stones dropped by touch at {drop}")
+            finger.next_ticks(6)
+        b.wait_for(state_is("s.Kills >= 1"), timeout=10, what="an explosion")
+        if shots:
+            b.screenshot().save(os.path.join(shots, "page-touch-bar.png"))
+
+        volume = dump(b)["Volume"]
+        finger.tap_element('[data-console="0"]')
+        b.wait_for(state_is(f"s.Volume < {volume}"), timeout=5, what="SOUND down by touch")
+        finger.tap_element('[data-console="1"]')
+        b.wait_for(state_is(f"s.Volume == {volume}"), timeout=5, what="SOUND up by touch")
+        finger.tap_element("#mute")
+        b.wait_for(state_is("!s.SoundOn"), timeout=5, what="the sound off by touch")
+        finger.tap_element("#mute")
+        b.wait_for(state_is("s.SoundOn"), timeout=5, what="the sound on by touch")
+        audio = b.eval("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state")
+        check(audio == "running", f"the sound did not start by touch: {audio}")
+
+        finger.tap(54 - 6, 546 + 10)  # ENDE
+        b.wait_for(state_is("s.ScreenState === 4"), timeout=5, what="the entry screen")
+        for letter in "RUX":
+            x = 80 + 20 * (ord(letter) - ord("A")) + 25
+            finger.tap(x + 5, 370 - 6)
+            b.wait_for(state_is(f"s.EntryName.endsWith({json.dumps(letter)})"), timeout=5,
+                       what=f"the letter {letter} by touch")
+        finger.tap(52 + 8, 398 + 8)  # ENTER
+        b.wait_for(state_is("s.ScreenState !== 4"), timeout=5, what="ENTER by touch")
+        names = [w["WinnerName"] for table in dump(b)["ScoreTable"] for w in table]
+        check("RUX" in names, f"RUX not among the winners: {names[:10]}")
+        finger.tap(700 + 6, 100 + 3)  # the menu's third line
+        b.wait_for(state_is("s.GameType === 3"), timeout=5, what="a game type by touch")
+
+        b.resize(390, 844, 3, mobile=True)
+        b.wait_for("getComputedStyle(document.getElementById('turn')).display === 'flex'",
+                   timeout=5, what="the request to turn the phone")
+        if shots:
+            b.screenshot().save(os.path.join(shots, "page-phone-portrait.png"))
+    finally:
+        b.close()
+
+
+def case_loading_errors_and_offline(server, game, res, shots):
+    """A first load sends at most 1.4 MB; what stops the game is a sentence in the page; after one
+    visit the page loads and plays with the network off."""
+    b = Browser(1280, 720)
+    try:
+        before = server.httpd.bytes_sent
+        b.open(server.url + "?seed=2")
+        check(wait_started(b) == "ok", "the game did not start")
+        b.wait_for("!!navigator.serviceWorker.controller", what="the service worker")
+        b.wait_for("caches.keys().then((k) => k.length > 0)", what="the files kept")
+        time.sleep(0.5)  # the service worker's own fetches included
+        sent = server.httpd.bytes_sent - before
+        print(f"  first load: {sent / 1e6:.2f} MB over the wire, the service worker's included")
+        check(sent <= 1.4e6, f"the first load sent {sent / 1e6:.2f} MB")
+        for query, words in (("?script=cases/none.txt", "ließ sich nicht laden"),
+                             ("?script=index.html", "lässt sich nicht abspielen"),
+                             ("?seed=zwei", "keine ganze Zahl")):
+            b.open(server.url + query)
+            b.wait_for("window.Module && Module.problem", what=f"the sentence for {query}")
+            shown = b.eval("document.getElementById('notice').innerText")
+            check(words in shown and b.eval("getComputedStyle(document.getElementById('notice'))"
+                                            ".display") == "flex", f"{query}: {shown!r}")
+        if shots:
+            b.screenshot().save(os.path.join(shots, "page-error.png"))
+
+        b.call("Network.emulateNetworkConditions", offline=True, latency=0,
+               downloadThroughput=-1, uploadThroughput=-1)
+        b.open(server.url + "?seed=2")
+        check(wait_started(b) == "ok", "the game did not start offline")
+        b.wait_for("Module.frameCount() > 40", what="the game to tick offline")
+        click_start(b)
+        if shots:
+            b.screenshot().save(os.path.join(shots, "page-offline.png"))
+    finally:
+        b.close()
+
+
+def case_end_seed_and_recording(server, game, res, shots):
+    """The seed and a link to the same game; the recording so far replays headless on the desktop
+    to the page's very dump; EXIT, JA shows the end, and its button starts again."""
+    b = Browser(1280, 720)
+    try:
+        b.open(server.url + "?seed=77")
+        check(wait_started(b) == "ok", "the game did not start")
+        b.wait_for("Module.frameCount() > 12", what="the first board")
+        link = b.eval("[document.getElementById('seed').innerText,"
+                      " document.getElementById('seed').getAttribute('href')]")
+        check(link == ["Spiel 77", "?seed=77"], f"the seed shown: {link}")
+        click_start(b)
+        b.wait_for("Module.frameCount() > 80")
+        b.key("p", "KeyP", 80)
+        b.wait_for("Module.holds() === 1", what="P to pause")
+        held = b.eval("Module.frameCount()")
+        time.sleep(0.3)
+        check(b.eval("Module.frameCount()") == held, "the game ticked while paused")
+        if shots:
+            b.screenshot().save(os.path.join(shots, "page-paused.png"))
+        recording, page_dump = b.eval("[Module.recording(), Module.dumpState()]")
+        work = tempfile.mkdtemp(prefix="miralux3-recording-")
+        try:
+            path = os.path.join(work, "recording.txt")
+            with open(path, "w") as out:
+                out.write(recording)
+            native = native_run(game, res, path, held)
+        finally:
+            shutil.rmtree(work)
+        check(native["dump"] == page_dump.encode(), "the recording replays to another dump")
+        b.key("p", "KeyP", 80)
+        b.wait_for("Module.holds() === 0", what="P to go on")
+
+        mouse = Mouse(b)
+        mouse.move(54, 52)  # EXIT
+        mouse.press("left", True)
+        b.wait_for(state_is("s.ConfirmOpen"), timeout=5, what="the exit question")
+        mouse.press("left", False)
+        b.wait_for(f"Module.frameCount() >= {b.eval('Module.frameCount()') + 2}")
+        mouse.move(323, 348)  # JA: the game ends at once
+        mouse.press("left", True)
+        mouse.press("left", False)
+        b.wait_for("getComputedStyle(document.getElementById('end')).display === 'flex'",
+                   timeout=5, what="the end screen")
+        check("SPIEL BEENDET" in b.eval("document.getElementById('end').innerText"), "no end text")
+        if shots:
+            b.screenshot().save(os.path.join(shots, "page-end.png"))
+        b.eval("document.getElementById('again').click()")
+        b.wait_for("Module.frameCount() > 12 && getComputedStyle(document.getElementById('end'))"
+                   ".display === 'none'", what="a new game after the end")
+    finally:
+        b.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("www")
@@ -428,7 +611,8 @@ def main():
     try:
         for case in (case_play_with_the_mouse, case_seeded_script_as_native,
                      case_language_switch, case_refused_storage, case_hidden_tab_stands_still,
-                     case_every_pixel_ratio_and_zoom):
+                     case_every_pixel_ratio_and_zoom, case_whole_game_by_taps,
+                     case_loading_errors_and_offline, case_end_seed_and_recording):
             if args.only and args.only not in case.__name__:
                 continue
             started = time.time()
