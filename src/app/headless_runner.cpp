@@ -10,7 +10,9 @@
 #include "app/seed.h"
 #include "app/state_dump.h"
 #include "app/tick_input.h"
+#include "core/assets.h"
 #include "files/file_identity.h"
+#include "files/output_check.h"
 #include "files/pending_file.h"
 #include "files/temporary_cleanup.h"
 #include "platform/bitmap_file.h"
@@ -28,50 +30,28 @@ struct Outputs {
 };
 
 int Fail(const std::string& error) {
-  std::cerr << "miralux3: " << error << "\n";
+  TellLine(error);
   return 1;
 }
 
-struct NamedFile {
-  const std::string* option;
-  FileIdentity identity;
-};
-
-// Two options naming one file would overwrite each other (or the script being replayed), however
-// the two paths are spelt: they are compared as the files they lead to. A path that cannot be
-// identified is refused when it is read or opened.
-bool CheckDistinctPaths(const HeadlessOptions& options, std::vector<NamedFile>& seen,
-                        std::string& error) {
-  for (const auto* path :
-       {&options.input_path, &options.dump_path, &options.screenshot_path, &options.trace_path}) {
-    if (!*path) continue;
-    NamedFile file{&**path, {}};
-    std::string reason;
-    if (!IdentifyFile(**path, file.identity, reason)) continue;
-    for (const NamedFile& other : seen) {
-      if (SameFile(other.identity, file.identity)) {
-        error = **path + ": names the same file as " + *other.option;
-        return false;
-      }
-    }
-    seen.push_back(file);
-  }
-  return true;
+// The run's files that no output may name: the script, the winners file and its damaged copy,
+// the pictures.
+std::vector<NamedPath> FilesRead(const GameRun& run, const HeadlessOptions& options) {
+  std::vector<NamedPath> inputs;
+  if (options.input_path) inputs.push_back({"--input", *options.input_path});
+  inputs.push_back({"the winners file", run.settings.ScoreFilePath});
+  inputs.push_back({"the winners file's damaged copy", run.settings.ScoreFilePath + ".damaged"});
+  for (const std::string& picture : PicturePaths(run.settings.ResourceDir))
+    inputs.push_back({"a picture", picture});
+  return inputs;
 }
 
-// Created exclusively, so no temporary can be a file named by an option; checked all the same,
-// since losing the input script or an output costs more than the look.
-bool CheckTemporaries(const Outputs& out, const std::vector<NamedFile>& seen, std::string& error) {
-  for (const auto* file : {&out.dump, &out.screenshot, &out.trace}) {
-    if (!*file) continue;
-    for (const NamedFile& other : seen) {
-      if (SameFile(other.identity, (*file)->temporary())) {
-        error = *other.option + ": is the temporary file of another output";
-        return false;
-      }
-    }
-  }
-  return true;
+std::vector<NamedPath> FilesWritten(const HeadlessOptions& options) {
+  std::vector<NamedPath> outputs;
+  if (options.dump_path) outputs.push_back({"--dump", *options.dump_path});
+  if (options.screenshot_path) outputs.push_back({"--screenshot", *options.screenshot_path});
+  if (options.trace_path) outputs.push_back({"--trace", *options.trace_path});
+  return outputs;
 }
 
 bool OpenOutput(const std::optional<std::string>& path, std::optional<PendingFile>& file,
@@ -82,26 +62,28 @@ bool OpenOutput(const std::optional<std::string>& path, std::optional<PendingFil
 }
 
 bool OpenOutputs(const HeadlessOptions& options, Outputs& out, std::string& error) {
-  std::vector<NamedFile> seen;
-  return CheckDistinctPaths(options, seen, error) &&
-         OpenOutput(options.dump_path, out.dump, error) &&
+  return OpenOutput(options.dump_path, out.dump, error) &&
          OpenOutput(options.screenshot_path, out.screenshot, error) &&
-         OpenOutput(options.trace_path, out.trace, error) && CheckTemporaries(out, seen, error);
+         OpenOutput(options.trace_path, out.trace, error);
 }
 
 bool CommitOutput(PendingFile& file, std::string& error) {
   if (!file.Commit(error)) return false;
-  if (const std::string note = file.Note(); !note.empty())
-    std::cerr << "miralux3: " << note << "\n";
+  if (const std::string note = file.Note(); !note.empty()) TellLine(note);
   return true;
 }
 
 // Ticks FrameCount up to `frames` - 1, each after the events `input` has for it; stops after a
 // tick that ends the program.
-bool RunTicks(GameRun& run, Platform& platform, int64_t frames, TickInput& input,
+bool RunTicks(GameRun& run, Platform& platform, int64_t frames, TickInput& input, bool demo,
               std::optional<PendingFile>& trace, std::string& error) {
   World& g = run.world;
-  ScoreFileStore scores(run.settings.ScoreFilePath);
+  // The computer player's games stay in memory; a scripted game writes the file, as it would
+  // in the window.
+  ScoreFileStore player_scores(run.settings.ScoreFilePath);
+  ReadOnlyScoreStore watched_scores(run.settings.ScoreFilePath);
+  ScoreStore& scores = demo ? static_cast<ScoreStore&>(watched_scores) : player_scores;
+  if (demo) TellLine(std::string("DEMO: ") + kWatchedNote);
   StderrMessages messages;
   FrameDriver driver(run, scores, messages);
   const std::vector<InputEvent> no_platform_input;
@@ -146,7 +128,12 @@ int RunHeadless(GameRun& run, const HeadlessOptions& options) {
   InputScript script;
   if (options.input_path && !ReadInputScript(*options.input_path, script, error))
     return Fail(error);
-  if (!script.cut_note.empty()) std::cerr << "miralux3: " << script.cut_note << "\n";
+  if (!script.cut_note.empty()) TellLine(script.cut_note);
+  const OutputCheck check = CheckOutputs(FilesWritten(options), FilesRead(run, options));
+  if (check.status != 0) {
+    Fail(check.line);
+    return check.status;
+  }
   Outputs outputs;
   if (!OpenOutputs(options, outputs, error)) return Fail(error);
 
@@ -158,7 +145,9 @@ int RunHeadless(GameRun& run, const HeadlessOptions& options) {
     input = TickInput::Computer(std::move(player));
   }
   HeadlessPlatform platform;
-  if (!RunTicks(run, platform, options.frames, input, outputs.trace, error)) return Fail(error);
+  if (!RunTicks(run, platform, options.frames, input, options.autoplay.has_value(), outputs.trace,
+                error))
+    return Fail(error);
   if (!WriteResults(run, platform, options, outputs, error)) return Fail(error);
   return 0;
 }

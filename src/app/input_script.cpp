@@ -145,31 +145,41 @@ bool ParseInputScript(const std::string& text, const std::string& name, InputScr
   int line_number = 0;
   bool seen_content = false;
   while (!rest.empty()) {
-    size_t newline = rest.find('\n');
-    std::string_view line = rest.substr(0, newline);
-    const bool unterminated = newline == std::string_view::npos;
-    rest = unterminated ? std::string_view{} : rest.substr(newline + 1);
-    ++line_number;
-    std::string reason;
-    if (line.size() > kMaxScriptLine) {
-      reason = "line longer than " + std::to_string(kMaxScriptLine) + " characters";
-    } else {
-      line = line.substr(0, line.find('#'));
-      std::vector<std::string_view> words = SplitWords(line);
-      if (words.empty()) continue;
-      reason = ParseContentLine(words, !seen_content, out);
-      seen_content = true;
-    }
-    if (reason.empty()) continue;
-    const std::string where = name + ":" + std::to_string(line_number) + ": ";
+    // A line ends with LF, CR LF or a lone CR.
+    const size_t end = rest.find_first_of("\r\n");
+    std::string_view line = rest.substr(0, end);
+    const bool unterminated = end == std::string_view::npos;
     if (unterminated) {
-      // Written up to the kill or the crash: what came before it is whole.
-      out.cut_note = where;
-      out.cut_note.append("the file ends in the middle of this line (")
-          .append(reason)
-          .append("); read up to the line before");
+      rest = {};
+    } else {
+      const size_t skip = rest.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+      rest = rest.substr(end + skip);
+    }
+    ++line_number;
+    const std::string where = name + ":" + std::to_string(line_number) + ": ";
+    if (line.size() > kMaxScriptLine) {
+      if (unterminated) {
+        out.cut_note =
+            where + "the file ends in the middle of this line; read up to the line before";
+        return true;
+      }
+      error = where + "line longer than " + std::to_string(kMaxScriptLine) + " characters";
+      return false;
+    }
+    line = line.substr(0, line.find('#'));
+    std::vector<std::string_view> words = SplitWords(line);
+    if (words.empty()) continue;
+    if (unterminated) {
+      // Written up to a kill, a crash or a full disk: even a line that reads may be the start of
+      // a longer one ("seed 4" of "seed 42"), so only the whole lines before it count.
+      out.cut_note =
+          where +
+          "the file ends in the middle of this line (no line end); read up to the line before";
       return true;
     }
+    const std::string reason = ParseContentLine(words, !seen_content, out);
+    seen_content = true;
+    if (reason.empty()) continue;
     error = where + reason;
     return false;
   }

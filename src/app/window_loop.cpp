@@ -9,6 +9,8 @@
 #include "app/input_script.h"
 #include "app/state_dump.h"
 #include "app/tick_input.h"
+#include "core/assets.h"
+#include "files/output_check.h"
 #include "files/pending_file.h"
 #include "platform/window_session.h"
 #include "player/computer_player.h"
@@ -18,13 +20,18 @@ namespace mx {
 namespace {
 
 void Complain(const std::string& line) {
-  std::fprintf(stderr, "miralux3: %s\n", line.c_str());
+  TellLine(line);
 }
 
 // Ticks the game whenever the window's clock says so, each tick after the events that came
 // since the one before; returns the exit status.
-int Play(GameRun& run, WindowSession& session, TickInput& input, InputRecorder& recorder) {
-  ScoreFileStore scores(run.settings.ScoreFilePath);
+int Play(GameRun& run, WindowSession& session, TickInput& input, InputRecorder& recorder,
+         const char* watched) {
+  // A demo or a replay plays against the player's table in memory and never writes it.
+  ScoreFileStore player_scores(run.settings.ScoreFilePath);
+  ReadOnlyScoreStore watched_scores(run.settings.ScoreFilePath);
+  ScoreStore& scores = watched ? static_cast<ScoreStore&>(watched_scores) : player_scores;
+  if (watched) Complain(std::string(watched) + ": " + kWatchedNote);
   StderrMessages messages;
   FrameDriver driver(run, scores, messages);
   std::vector<InputEvent> events;
@@ -40,7 +47,8 @@ int Play(GameRun& run, WindowSession& session, TickInput& input, InputRecorder& 
       session.ShowPointer(std::nullopt);
     }
     const TickResult result = driver.Tick(session.platform());
-    recorder.Flush();
+    std::string error;
+    if (!recorder.Flush(error)) Complain(error);
     if (!result.ok) {
       Complain(result.error);
       return 1;
@@ -52,7 +60,7 @@ int Play(GameRun& run, WindowSession& session, TickInput& input, InputRecorder& 
 // Everything that can fail before the window opens: the replayed script, the computer player,
 // the dump's file.
 bool Prepare(GameRun& run, const WindowOptions& options, TickInput& input,
-             std::optional<PendingFile>& dump, std::string& error) {
+             std::optional<PendingFile>& dump, std::string& error, int& status) {
   if (options.replay_path) {
     InputScript script;
     if (!ReadInputScript(*options.replay_path, script, error)) return false;
@@ -67,6 +75,20 @@ bool Prepare(GameRun& run, const WindowOptions& options, TickInput& input,
       return false;
     }
     input = TickInput::Computer(std::move(player));
+  }
+  std::vector<NamedPath> outputs, inputs;
+  if (options.record_path) outputs.push_back({"--record", *options.record_path});
+  if (options.dump_path) outputs.push_back({"--dump", *options.dump_path});
+  if (options.replay_path) inputs.push_back({"--replay", *options.replay_path});
+  inputs.push_back({"the winners file", run.settings.ScoreFilePath});
+  inputs.push_back({"the winners file's damaged copy", run.settings.ScoreFilePath + ".damaged"});
+  for (const std::string& picture : PicturePaths(run.settings.ResourceDir))
+    inputs.push_back({"a picture", picture});
+  const OutputCheck check = CheckOutputs(outputs, inputs);
+  if (check.status != 0) {
+    error = check.line;
+    status = check.status;
+    return false;
   }
   if (options.dump_path) {
     dump.emplace();
@@ -88,9 +110,10 @@ int RunWindowed(GameRun& run, const WindowOptions& options) {
   std::string error;
   TickInput input = TickInput::Person();
   std::optional<PendingFile> dump;
-  if (!Prepare(run, options, input, dump, error)) {
+  int refused = 1;
+  if (!Prepare(run, options, input, dump, error, refused)) {
     Complain(error);
-    return 1;
+    return refused;
   }
   DisplayConfig display;
   display.windowed = options.windowed;
@@ -111,10 +134,12 @@ int RunWindowed(GameRun& run, const WindowOptions& options) {
     status = 1;
   } else {
     if (recorder.is_open()) input.RecordTo(recorder);
-    status = Play(run, *session, input, recorder);
+    const char* watched = options.replay_path ? "WIEDERGABE" : options.autoplay ? "DEMO" : nullptr;
+    status = Play(run, *session, input, recorder, watched);
   }
   session.reset();
   if (!recorder.Close(run.world.FrameCount, error)) Complain(error);
+  if (recorder.failed() && status == 0) status = 1;
   if (dump && !WriteDump(run, *dump, error)) {
     Complain(error);
     status = status == 0 ? 1 : status;

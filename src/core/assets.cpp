@@ -46,6 +46,12 @@ constexpr BitmapFile kFiles[] = {
 
 }  // namespace
 
+std::vector<std::string> PicturePaths(const std::string& resource_dir) {
+  std::vector<std::string> paths;
+  for (const BitmapFile& file : kFiles) paths.push_back(resource_dir + "/" + file.path);
+  return paths;
+}
+
 bool LoadAssets(Assets& assets, const std::string& resource_dir, std::string& error) {
   for (const BitmapFile& file : kFiles) {
     Surface* target = file.font_kind > 0 ? &assets.Fonts[file.font_kind]

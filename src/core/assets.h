@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -20,5 +21,8 @@ struct Assets {
 // Loads all thirteen in their fixed order and sets their transparent colours. On failure returns
 // false with a one-line message naming the file and what is wrong.
 bool LoadAssets(Assets& assets, const std::string& resource_dir, std::string& error);
+
+// The paths of the thirteen, in the order they are loaded.
+std::vector<std::string> PicturePaths(const std::string& resource_dir);
 
 }  // namespace mx

@@ -4,8 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
+
+#include "files/file_identity.h"
+#include "files/folder_lock.h"
+#include "files/pending_file.h"
+#include "screens/score_file.h"
 
 #ifndef MX_INSTALL_DATADIR
 #define MX_INSTALL_DATADIR "/usr/local/share/miralux3"
@@ -75,7 +81,8 @@ GamePaths PlayPaths(const PathInputs& in) {
   fs::path data_dir = !data.empty()   ? fs::path(data) / "miralux3"
                       : !home.empty() ? fs::path(home) / ".local/share/miralux3"
                                       : fs::path(".");
-  const std::string pictures = Env(in, "XDG_PICTURES_DIR");
+  std::string pictures = Env(in, "XDG_PICTURES_DIR");
+  if (!pictures.empty() && fs::path(pictures).is_relative()) pictures.clear();  // as for data
   p.screenshot_dir = !pictures.empty() ? (fs::path(pictures) / "miralux3").string()
                      : !home.empty()   ? (fs::path(home) / "Pictures/miralux3").string()
                                        : data_dir.string();
@@ -117,10 +124,29 @@ std::string PrepareScoreFile(const GamePaths& paths) {
   std::error_code ec;
   const fs::path score(paths.score_file);
   if (score.has_parent_path()) fs::create_directories(score.parent_path(), ec);
-  if (paths.legacy_score_file.empty() || fs::exists(score, ec)) return "";
-  if (!fs::copy_file(paths.legacy_score_file, score, ec)) return "";
-  return "the winners file " + fs::absolute(paths.legacy_score_file, ec).string() +
-         " was copied to " + score.string() + " (the game keeps its winners there from now on)";
+  if (paths.legacy_score_file.empty() || fs::exists(fs::symlink_status(score, ec))) return "";
+  const std::string from = fs::absolute(paths.legacy_score_file, ec).string();
+  const std::string failed = "the winners file " + from + " could not be copied to " +
+                             score.string() + " (tried again at the next start): ";
+  FileIdentity where;
+  std::string error;
+  if (!IdentifyFile(score.string(), where, error)) return failed + error;
+  // Under the lock every save takes, so no game's first save falls between the look and the copy.
+  FolderLock lock(where.folder);
+  if (!lock.held()) return failed + lock.problem();
+  if (fs::exists(fs::symlink_status(score, ec))) return "";
+  std::ifstream in(paths.legacy_score_file, std::ios::binary);
+  std::string bytes(kScoreFileSize + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return failed + "it cannot be read";
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  if (bytes.size() > kScoreFileSize) return failed + "it is larger than a winners file";
+  PendingFile copy;
+  if (!copy.Open(score.string(), error, paths.legacy_score_file) || !copy.Write(bytes, error) ||
+      !copy.Commit(error))
+    return failed + error;
+  return "the winners file " + from + " was copied to " + score.string() +
+         " (the game keeps its winners there from now on)";
 }
 
 }  // namespace mx

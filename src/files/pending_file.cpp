@@ -24,6 +24,23 @@ std::string TemporaryName(const std::string& name) {
   return "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
 }
 
+// Gives the new file the mode and owner of the one it stands for. Where the owner or the group
+// cannot be kept, the bits that would then reach someone else are dropped, so nobody can read
+// the new file who could not read the old one.
+void KeepModeAndOwner(int fd, const std::string& like) {
+  struct stat st {};
+  if (::stat(like.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  mode_t mode = st.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID);
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return;
+  if (now.st_uid != st.st_uid || now.st_gid != st.st_gid) {
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0)
+      mode &= ~mode_t(070);
+  }
+  ::fchmod(fd, mode);
+}
+
 }  // namespace
 
 PendingFile::~PendingFile() {
@@ -54,7 +71,7 @@ std::string PendingFile::Note() const {
   return note;
 }
 
-bool PendingFile::Open(const std::string& path, std::string& error) {
+bool PendingFile::Open(const std::string& path, std::string& error, const std::string& like) {
   Abandon();
   path_ = path;
   folder_note_.clear();
@@ -79,6 +96,7 @@ bool PendingFile::Open(const std::string& path, std::string& error) {
     return false;
   }
   cleanup_slot_ = RememberTemporary(temporary_.Path());
+  if (!like.empty() || target_.exists) KeepModeAndOwner(fd_, like.empty() ? target_.Path() : like);
   struct stat st {};
   if (::fstat(fd_, &st) == 0) {
     temporary_.exists = true;

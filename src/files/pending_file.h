@@ -2,7 +2,9 @@
 // the target (created exclusively, never through a link), is flushed to the disk and renamed over
 // the target, and the folder is flushed too. A target that is a symbolic link is followed: its
 // final target is the file replaced. A target that exists but is not a regular file is refused.
-// The temporary is removed if the run ends before the rename, by a signal included.
+// The temporary is removed if the run ends before the rename, by a signal included. The new file
+// keeps the mode and owner of the file it replaces where the process may set them, and is never
+// readable by more than that file was.
 #pragma once
 
 #include <string>
@@ -21,7 +23,8 @@ class PendingFile {
   ~PendingFile();
 
   // Creates the temporary file, so a path that cannot be written fails before any work is done.
-  bool Open(const std::string& path, std::string& error);
+  // The mode and owner come from `like` when given, else from the target when it exists.
+  bool Open(const std::string& path, std::string& error, const std::string& like = "");
   bool Write(std::string_view data, std::string& error);
   // Flushes, renames the temporary over the target and flushes the folder.
   bool Commit(std::string& error);

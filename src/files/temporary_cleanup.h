@@ -1,8 +1,10 @@
-// Temporary files a signal must not leave behind: SIGINT and SIGTERM remove every one registered
-// here, then end the process by the same signal.
+// Temporary files a signal must not leave behind: SIGINT, SIGTERM, SIGHUP and SIGQUIT remove every
+// one registered here, then end the process by the same signal. What a SIGKILL leaves is removed
+// by a later run.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace mx {
 
@@ -13,5 +15,9 @@ void RemoveTemporariesOnSignal();
 // signal, which loses nothing but tidiness).
 int RememberTemporary(const std::string& path);
 void ForgetTemporary(int slot);
+
+// The writers' temporaries (".NAME.PID-N.tmp") in `folders` whose process has ended are removed;
+// returns one line saying how many went, or an empty string.
+std::string RemoveLeftoverTemporaries(const std::vector<std::string>& folders);
 
 }  // namespace mx

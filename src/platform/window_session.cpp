@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -20,6 +22,20 @@
 namespace mx {
 
 namespace {
+
+// SIGHUP (the terminal closed) and SIGQUIT end the game as SIGTERM does: SDL turns SIGTERM into
+// a request to quit, so the recording gets its end line and the dump is written.
+extern "C" void EndAsOnTerm(int) {
+  ::kill(::getpid(), SIGTERM);
+}
+
+void EndOnHangUpAsOnTerm() {
+  struct sigaction action {};
+  action.sa_handler = EndAsOnTerm;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
+  sigaction(SIGQUIT, &action, nullptr);
+}
 
 std::string NoDisplay(const std::string& reason) {
   return "no display available (" + reason + "); run with --headless to play without a window";
@@ -115,6 +131,7 @@ std::unique_ptr<WindowSession> WindowSession::Open(const DisplayConfig& config,
     SDL_Quit();
     return nullptr;
   }
+  EndOnHangUpAsOnTerm();
   std::unique_ptr<WindowSession> session(new WindowSession());
   session->screenshot_dir_ = screenshot_dir;
   session->platform_ = SdlPlatform::Open(config, error);
@@ -128,8 +145,12 @@ std::unique_ptr<WindowSession> WindowSession::Open(const DisplayConfig& config,
   std::unique_ptr<WavePlayer> sound = OpenSoundOrSilence();
   session->close_sound_ = sound == nullptr;
   session->platform_->AttachWavePlayer(std::move(sound));
+  // A driver that shows nothing, asked for by name (scripts and tests), has no focus to give.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool invisible =
+      driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
   session->focused_ =
-      (SDL_GetWindowFlags(session->platform_->window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+      invisible || (SDL_GetWindowFlags(session->platform_->window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
   session->clock_ = std::make_unique<TickClock>(SDL_GetTicks64());
   return session;
 }
@@ -163,7 +184,7 @@ void WindowSession::ShowPointer(std::optional<PointerAt> at) {
 
 void WindowSession::ShowSpeed() {
   char title[64];
-  std::snprintf(title, sizeof title, "MIRALUX3 - replay %gx%s", pace_->speed(),
+  std::snprintf(title, sizeof title, "MIRALUX3 - WIEDERGABE %gx%s", pace_->speed(),
                 pace_->paused() ? " (paused)" : "");
   SDL_SetWindowTitle(platform_->window(), title);
 }

@@ -6,6 +6,7 @@
 #include "core/text_layer.h"
 #include "screens/exit_confirm.h"
 #include "screens/score_file.h"
+#include "screens/score_merge.h"
 
 namespace mx {
 
@@ -19,27 +20,8 @@ int LetterX(int k) {
   return 80 + 20 * k;
 }
 
-// A result equal to a stored one goes below it.
-int EarnedPlace(const World& g) {
-  int place = 0;
-  for (int k = kPlaces; k >= 1; --k) {
-    if (g.Scores.WinnerPoints[g.GameType][k] < g.Points) place = k;
-  }
-  return place;
-}
-
 void InsertResult(World& g) {
-  const int place = EarnedPlace(g);
-  auto& names = g.Scores.WinnerName[g.GameType];
-  auto& points = g.Scores.WinnerPoints[g.GameType];
-  if (place >= 1 && place <= kPlaces) {
-    for (int k = kPlaces; k >= place + 1; --k) {
-      names[k] = names[k - 1];
-      points[k] = points[k - 1];
-    }
-    names[place] = UnnamedWinner();
-    points[place] = g.Points;
-  }
+  const int place = InsertWinner(g.Scores, g.GameType, UnnamedWinner(), g.Points);
   if (place > 0) g.EntryPlaceFixed = true;
   g.EntryPlace = place;
 }

@@ -4,7 +4,7 @@
 
 namespace mx {
 
-std::string BrowserScoreStore::Save(const ScoreTable& table) {
+std::string BrowserScoreStore::Save(ScoreTable& table) {
   std::string problem = file_.Save(table);
   if (!problem.empty()) return problem;
   // The page copies the file to the browser's database in the background; a failure there can

@@ -13,7 +13,7 @@ class BrowserScoreStore : public ScoreStore {
  public:
   BrowserScoreStore() : file_(std::string(kBrowserSaveDir) + "/vodid.dat") {}
   std::string Load(ScoreTable& table) override { return file_.Load(table); }
-  std::string Save(const ScoreTable& table) override;
+  std::string Save(ScoreTable& table) override;
   std::string Name() const override { return file_.Name(); }
 
  private:

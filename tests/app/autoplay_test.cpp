@@ -18,6 +18,9 @@ class Autoplay : public HeadlessRun {
     args.insert(args.end(), more.begin(), more.end());
     const RunResult run = RunHeadless(frames, args);
     EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "miralux3: DEMO: the winners of this run stay in memory; the winners file "
+              "is left as it is\n");
     return Read("d.json");
   }
 };
@@ -35,14 +38,14 @@ TEST_F(Autoplay, SameSeedGivesTheSameGame) {
 }
 
 // Left to itself the storage outruns the player after about 20000 ticks; its name then goes
-// into the winners table, and the file, through the entry screen.
+// into the winners table through the entry screen, and stays there: a demo writes no file.
 TEST_F(Autoplay, ReachesTheWinnersTableWithItsName) {
   const json state = json::parse(Dump({"--seed", "1", "--autoplay"}, 20300));
+  EXPECT_FALSE(fs::exists(game / "vodid.dat")) << "the demo created the player's winners file";
   bool named = false;
   for (const json& type : state["ScoreTable"])
     for (const json& place : type) named = named || place["WinnerName"] == "COMPUTE";
   EXPECT_TRUE(named) << state["ScoreTable"].dump();
-  EXPECT_NE(Read("vodid.dat").find("COMPUTE"), std::string::npos);
 }
 
 TEST_F(Autoplay, UnknownStrategyIsRefusedNamingTheKnownOnes) {

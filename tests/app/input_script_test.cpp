@@ -59,11 +59,16 @@ TEST(InputScript, ReadsGoodScripts) {
        "0 move -5 -2147483648\n0 move 2147483647 0\n",
        std::nullopt,
        {Move(0, -5, std::numeric_limits<int32_t>::min()), Move(0, 2147483647, 0)}},
-      {"comment after content, tabs, CRLF, no final newline",
-       "3\tdown  middle ctrl # held\r\n4 up middle#x\r\n2147483647 click",
+      {"comment after content, tabs, CRLF",
+       "3\tdown  middle ctrl # held\r\n4 up middle#x\r\n2147483647 click\r\n",
        std::nullopt,
        {Press(3, Kind::Down, MouseButton::Middle, true), Press(4, Kind::Up, MouseButton::Middle),
         Click(2147483647)}},
+      {"CRLF throughout, seed first",
+       "seed 9\r\n# c\r\n\r\n20 move 1 2\r\n21 click\r\n",
+       9,
+       {Move(20, 1, 2), Click(21)}},
+      {"CR alone ends lines", "seed 5\r10 click\r\r11 move 1 2\r", 5, {Click(10), Move(11, 1, 2)}},
   };
   for (const GoodScript& c : cases) {
     SCOPED_TRACE(c.what);
@@ -139,10 +144,17 @@ TEST(InputScript, CutRecordingReadsUpToItsLastWholeLine) {
       {"seed 3\n10 move 4 5\n11 move 4", 1, std::nullopt, "cut.txt:3: "},
       {"seed 3\n10 move 4 5\n11 ", 1, std::nullopt, "cut.txt:3: "},
       {"seed 3\n10 move 4 5\n12 e", 1, std::nullopt, "cut.txt:3: "},
-      {"seed 3\n10 move 4 5\n12 end", 1, 12, ""},
-      {"seed 3\n10 move 4 5\n11 click", 2, std::nullopt, ""},
+      {"seed 3\n10 move 4 5\n12 end\n", 1, 12, ""},
+      {"seed 3\n10 move 4 5\n12 end", 1, std::nullopt, "cut.txt:3: "},
+      {"seed 3\n10 move 4 5\n11 click\n", 2, std::nullopt, ""},
+      // Lines that still read, each cut from a longer one: never taken at their cut meaning.
+      {"seed 3\n10 move 4 5\n11 click", 1, std::nullopt, "cut.txt:3: "},
+      {"seed 3\n11 down left", 0, std::nullopt, "cut.txt:2: "},
+      {"seed 3\n10 move 4 5\n15 move 51 20", 1, std::nullopt, "cut.txt:3: "},
+      {"seed 3\n10 move 4 5\n# a comment", 1, std::nullopt, ""},
       {"seed 3\n10 move 4 5\n9", 1, std::nullopt, "cut.txt:3: "},
       {"se", 0, std::nullopt, "cut.txt:1: "},
+      {"seed 4", 0, std::nullopt, "cut.txt:1: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -151,6 +163,12 @@ TEST(InputScript, CutRecordingReadsUpToItsLastWholeLine) {
     ASSERT_TRUE(ParseInputScript(c.text, "cut.txt", script, error)) << error;
     EXPECT_EQ(script.events.size(), c.events);
     EXPECT_EQ(script.end_tick, c.end_tick);
+    if (std::string_view(c.text).starts_with("seed 3\n")) {
+      EXPECT_EQ(script.seed, 3u);
+    }
+    if (std::string_view(c.text) == "seed 4") {
+      EXPECT_EQ(script.seed, std::nullopt) << "a cut seed line seeds nothing";
+    }
     if (*c.note) {
       EXPECT_EQ(script.cut_note.rfind(c.note, 0), 0u) << script.cut_note;
       EXPECT_NE(script.cut_note.find("middle of this line"), std::string::npos);

@@ -116,6 +116,42 @@ TEST_F(OutputPaths, EachPathLeadsToItsOwnFileOrTheRunIsRefused) {
        "",
        {"x.tmp"},
        {"x"}},
+      {"the winners file as the dump",
+       [&](const fs::path& g) { write(g / "vodid.dat", std::string(976, '\0')); },
+       {"--dump", "vodid.dat"},
+       true,
+       "vodid.dat: names the same file as vodid.dat (--dump and the winners file)",
+       {"vodid.dat"},
+       {}},
+      {"the winners file, not yet there, as the trace",
+       nullptr,
+       {"--trace", "./vodid.dat"},
+       true,
+       "./vodid.dat: names the same file as vodid.dat (--trace and the winners file)",
+       {},
+       {}},
+      {"a picture as the dump",
+       nullptr,
+       {"--dump", "res/schriftz/font1gruen.bmp"},
+       true,
+       "res/schriftz/font1gruen.bmp: names the same file as res/schriftz/font1gruen.bmp (--dump "
+       "and a picture)",
+       {"res/schriftz/font1gruen.bmp"},
+       {}},
+      {"a picture through its real folder as the screenshot",
+       nullptr,
+       {"--screenshot", "RES/steine/steinem.bmp"},
+       true,
+       "(--screenshot and a picture)",
+       {"res/steine/steinem.bmp"},
+       {}},
+      {"the damaged copy as the trace",
+       nullptr,
+       {"--trace", "vodid.dat.damaged"},
+       true,
+       "(--trace and the winners file's damaged copy)",
+       {},
+       {}},
       {"a device",
        nullptr,
        {"--dump", "/dev/null"},
@@ -177,9 +213,14 @@ TEST_F(OutputPaths, EachPathLeadsToItsOwnFileOrTheRunIsRefused) {
     std::vector<std::string> args = c.args;
     for (std::string& a : args) {
       if (a.rfind("GAME/", 0) == 0) a = (game / a.substr(5)).string();
+      if (a.rfind("RES/", 0) == 0) a = (fs::canonical(MX_BUILD_DIR "/res") / a.substr(4)).string();
     }
     RunResult run = RunHeadless(12, args);
-    EXPECT_EQ(run.status, c.refused ? 1 : 0) << run.err;
+    // Two names of one file are a wrong command line; a target that cannot be written, a file
+    // problem.
+    const bool clash = std::string_view(c.says).find("names the same file") != std::string::npos ||
+                       std::string_view(c.says).starts_with("(");
+    EXPECT_EQ(run.status, !c.refused ? 0 : clash ? 2 : 1) << run.err;
     if (*c.says == '\0') {
       EXPECT_EQ(run.err, "");
     } else {

@@ -134,7 +134,8 @@ TEST_F(ScoreFileTest, WritesTheRecordLayoutByteForByteAndReadsItBack) {
 
   EXPECT_EQ(WriteReportingErrors(), "");
   EXPECT_EQ(FileBytes("vodid.dat"), expected);
-  EXPECT_FALSE(fs::exists(PathOf("vodid.dat.tmp")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+      << "only the file itself, no temporary";
 
   const ScoreTable written = g->Scores;
   g->Scores = ScoreTable{};
@@ -221,7 +222,7 @@ TEST_F(ScoreFileTest, FailedWriteKeepsTheGameAndTheOldFile) {
       {"close fails", "vodid.dat", Call::Close, EIO, false, "cannot write (Input/output"},
       {"rename fails", "vodid.dat", Call::Rename, EXDEV, false, "cannot replace (Invalid"},
       {"folder at the file", "vodid.dat", Call::None, 0, true,
-       "is a folder, not a regular file; not written"},
+       "not saved: is a folder, not a regular file; it is left as it is"},
       {"missing folder", "no-such-folder/vodid.dat", Call::None, 0, false, "cannot write: its "},
   };
   const std::string old_bytes = EncodeScoreFile(Numbered());
@@ -314,10 +315,13 @@ TEST_F(ScoreFileTest, FifoIsNotReadAndNotWritten) {
   ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
   g->Scores = Numbered();
   const std::string read_said = ReadReportingErrors();
-  EXPECT_EQ(read_said, "miralux3: " + path + ": is a FIFO, not a regular file; no winners read\n");
+  EXPECT_EQ(read_said, "miralux3: " + path +
+                           ": is a FIFO, not a regular file; no winners read; it is left as it is "
+                           "and the winners of this run are not saved\n");
   ExpectPlaces({{1, 1, "-", 0}});
   const std::string wrote_said = WriteReportingErrors();
-  EXPECT_NE(wrote_said.find("is a FIFO, not a regular file; not written"), std::string::npos)
+  EXPECT_NE(wrote_said.find("not saved: is a FIFO, not a regular file; it is left as it is"),
+            std::string::npos)
       << wrote_said;
   EXPECT_TRUE(fs::is_fifo(path));
 }
