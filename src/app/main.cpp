@@ -68,8 +68,13 @@ int main(int argc, char** argv) {
   options.window.screenshot_dir = paths.screenshot_dir;
   TidyUp(paths.score_file,
          {options.window.dump_path, options.window.record_path, paths.screenshot_dir + "/x"});
-  const std::string moved = mx::PrepareScoreFile(paths);
-  if (!moved.empty()) mx::TellLine(moved);
+  bool failed = false;
+  const std::string moved = mx::PrepareScoreFile(paths, failed);
+  if (failed) {
+    mx::TellLine(moved);
+  } else if (!moved.empty()) {
+    std::cout << "miralux3: " << mx::Escaped(moved) << std::endl;
+  }
   run->settings.Seed = options.seed ? *options.seed : mx::FreshSeed();
   return mx::RunWindowed(*run, options.window);
 }

@@ -120,12 +120,14 @@ PathInputs ProcessPathInputs(const std::optional<std::string>& dir) {
   return in;
 }
 
-std::string PrepareScoreFile(const GamePaths& paths) {
+std::string PrepareScoreFile(const GamePaths& paths, bool& failed_copy) {
+  failed_copy = false;
   std::error_code ec;
   const fs::path score(paths.score_file);
   if (score.has_parent_path()) fs::create_directories(score.parent_path(), ec);
   if (paths.legacy_score_file.empty() || fs::exists(fs::symlink_status(score, ec))) return "";
   const std::string from = fs::absolute(paths.legacy_score_file, ec).string();
+  failed_copy = true;
   const std::string failed = "the winners file " + from + " could not be copied to " +
                              score.string() + " (tried again at the next start): ";
   FileIdentity where;
@@ -134,7 +136,10 @@ std::string PrepareScoreFile(const GamePaths& paths) {
   // Under the lock every save takes, so no game's first save falls between the look and the copy.
   FolderLock lock(where.folder);
   if (!lock.held()) return failed + lock.problem();
-  if (fs::exists(fs::symlink_status(score, ec))) return "";
+  if (fs::exists(fs::symlink_status(score, ec))) {
+    failed_copy = false;
+    return "";
+  }
   std::ifstream in(paths.legacy_score_file, std::ios::binary);
   std::string bytes(kScoreFileSize + 1, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -145,6 +150,7 @@ std::string PrepareScoreFile(const GamePaths& paths) {
   if (!copy.Open(score.string(), error, paths.legacy_score_file) || !copy.Write(bytes, error) ||
       !copy.Commit(error))
     return failed + error;
+  failed_copy = false;
   return "the winners file " + from + " was copied to " + score.string() +
          " (the game keeps its winners there from now on)";
 }

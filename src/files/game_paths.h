@@ -46,7 +46,8 @@ GamePaths HeadlessPaths(const PathInputs& in);
 PathInputs ProcessPathInputs(const std::optional<std::string>& dir);
 
 // Makes the winners file's folder, and copies `legacy_score_file` there when the data folder has
-// none yet; returns the line to tell the player, or an empty string.
-std::string PrepareScoreFile(const GamePaths& paths);
+// none yet (whole or not at all; a failed copy is tried again at the next start). Returns the
+// line to tell the player, or an empty string; `failed` says whether it tells of a failure.
+std::string PrepareScoreFile(const GamePaths& paths, bool& failed);
 
 }  // namespace mx

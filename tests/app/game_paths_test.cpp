@@ -101,6 +101,8 @@ TEST_F(GamePathsTest, ScreenshotFolder) {
   EXPECT_EQ(PlayPaths(in).screenshot_dir, (root_ / "home/Pictures/miralux3").string());
   in.env["XDG_PICTURES_DIR"] = (root_ / "pics").string();
   EXPECT_EQ(PlayPaths(in).screenshot_dir, (root_ / "pics/miralux3").string());
+  in.env["XDG_PICTURES_DIR"] = "relative/pics";  // not absolute: ignored, as for the data folder
+  EXPECT_EQ(PlayPaths(in).screenshot_dir, (root_ / "home/Pictures/miralux3").string());
 }
 
 TEST_F(GamePathsTest, AnOldWinnersFileIsCopiedOnceWithAMessage) {
@@ -108,18 +110,22 @@ TEST_F(GamePathsTest, AnOldWinnersFileIsCopiedOnceWithAMessage) {
   std::ofstream("vodid.dat") << std::string(976, 'w');
   GamePaths p = PlayPaths(in);
   EXPECT_EQ(p.legacy_score_file, "vodid.dat");
-  const std::string told = PrepareScoreFile(p);
+  bool failed = true;
+  const std::string told = PrepareScoreFile(p, failed);
   EXPECT_NE(told.find("copied"), std::string::npos) << told;
+  EXPECT_FALSE(failed);
   EXPECT_EQ(fs::file_size(p.score_file), 976u);
   std::ofstream("vodid.dat") << "newer, but the data folder has one now";
-  EXPECT_EQ(PrepareScoreFile(PlayPaths(in)), "") << "only once";
+  EXPECT_EQ(PrepareScoreFile(PlayPaths(in), failed), "") << "only once";
   EXPECT_EQ(fs::file_size(p.score_file), 976u);
 }
 
 TEST_F(GamePathsTest, DataFolderIsMadeWithoutAnOldFile) {
   const GamePaths p = PlayPaths(Inputs());
   EXPECT_EQ(p.legacy_score_file, "");
-  EXPECT_EQ(PrepareScoreFile(p), "");
+  bool failed = true;
+  EXPECT_EQ(PrepareScoreFile(p, failed), "");
+  EXPECT_FALSE(failed);
   EXPECT_TRUE(fs::is_directory(fs::path(p.score_file).parent_path()));
 }
 

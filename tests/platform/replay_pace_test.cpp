@@ -60,6 +60,17 @@ TEST(ReplayPace, TicksAtTheChosenSpeed) {
       // Paused with 23 ms to go, the tick comes 23 ms after going on.
       {"paused", {{1010, Key::Pause}, {1500, Key::Pause}}, 1522, 0, 0},
       {"paused and gone on", {{1010, Key::Pause}, {1500, Key::Pause}}, 1523, 1, 1523},
+      // The 23 ms left when paused are 12 at 2x and 46 at half speed, counted from going on.
+      {"faster while paused",
+       {{1010, Key::Pause}, {1200, Key::Faster}, {1500, Key::Pause}},
+       1520,
+       1,
+       1512},
+      {"slower while paused",
+       {{1010, Key::Pause}, {1200, Key::Slower}, {1500, Key::Pause}},
+       1560,
+       1,
+       1546},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
