@@ -160,8 +160,8 @@ EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int
   const uint64_t seed = script.seed.value_or(0);
   if (frames < 0) return Answer("frames: must be 0 or more");
   // Without a number of frames, a recording plays to its end line, a script to its last event.
-  TickInput input = frames > 0 ? TickInput::Script(std::move(script), frames)
-                               : TickInput::Replay(std::move(script));
+  TickInput input =
+      frames > 0 ? TickInput::Script(script, frames) : TickInput::Replay(std::move(script));
   // A fresh winners file of its own, as the headless runner starts in a fresh folder; kept in
   // memory only, so a replay never touches the player's table.
   std::remove(kReplayScoreFile);
