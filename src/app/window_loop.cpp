@@ -10,10 +10,12 @@
 #include "app/state_dump.h"
 #include "app/tick_input.h"
 #include "core/assets.h"
+#include "core/text_layer.h"
 #include "files/output_check.h"
 #include "files/pending_file.h"
 #include "platform/window_session.h"
 #include "player/computer_player.h"
+#include "render/painter.h"
 
 namespace mx {
 
@@ -126,6 +128,13 @@ int RunWindowed(GameRun& run, const WindowOptions& options) {
     Complain(error);
     return 2;
   }
+  // The window's notes in the game's own fonts, once the loading tick has read them.
+  session->SetOverlayPainter([&run](Surface& picture, Overlay overlay) {
+    if (run.assets.Fonts[kLargeChrome].empty() || run.assets.Fonts[kMediumGreen].empty())
+      return false;
+    DrawOverlay(picture, overlay, run.world.Lang, run.assets);
+    return true;
+  });
   if (options.replay_path) session->StartReplay();
   InputRecorder recorder;
   int status = 0;

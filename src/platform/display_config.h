@@ -16,6 +16,13 @@ struct DisplayConfig {
   std::string icon_path;  // a 32-bit BMP for the window's icon; none when empty or unreadable
 };
 
+// A note the window lays over the shown picture, outside the game and its picture.
+enum class Overlay {
+  kNone,
+  kPause,      // while paused
+  kShotSaved,  // for two seconds after F12
+};
+
 // A point of the 800 x 600 picture.
 struct PointerAt {
   int x = 0;

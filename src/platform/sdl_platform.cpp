@@ -179,13 +179,12 @@ std::optional<SDL_Rect> SdlPlatform::PointerArea() const {
 
 void SdlPlatform::Present(const Surface& picture, std::span<const Rect> changed) {
   shown_.Update(picture, changed);
-  // Shown whole every tick; Show can take just `changed`.
-  const Rect whole{0, 0, kWidth, kHeight};
-  Show(shown_.picture(), std::span<const Rect>(&whole, 1));
+  Show(shown_.picture(), changed);
 }
 
 void SdlPlatform::Show(const Surface& picture, std::span<const Rect> changed) {
   if (!FitTexture(picture)) return;
+  if (ShowOverlay(picture)) return;
   const ViewRect& v = plan_.view;
   std::vector<SDL_Rect> dirty;
   for (const Rect& r : changed) {
@@ -225,8 +224,38 @@ void SdlPlatform::Show(const Surface& picture, std::span<const Rect> changed) {
 }
 
 void SdlPlatform::ShowAgain(bool paused) {
-  if (!FitTexture(shown_.picture())) return;
-  Redraw(paused);
+  overlay_ = paused ? Overlay::kPause : overlay_ == Overlay::kPause ? Overlay::kNone : overlay_;
+  ShowAgain();
+}
+
+void SdlPlatform::ShowAgain() {
+  redraw_all_ = true;
+  Show(shown_.picture(), {});
+}
+
+bool SdlPlatform::ShowOverlay(const Surface& picture) {
+  if (overlay_ == Overlay::kNone) {
+    if (overlay_shown_) {
+      // The texture holds the note: the picture comes back whole.
+      overlay_shown_ = false;
+      Upload(picture, Rect{0, 0, plan_.view.w, plan_.view.h});
+      redraw_all_ = true;
+    }
+    return false;
+  }
+  Surface noted = picture;
+  if (!overlay_painter_ || !overlay_painter_(noted, overlay_)) {
+    // Nothing to write it with yet (before the pictures are loaded): the picture dimmed, and
+    // the pause as blocks.
+    Upload(picture, Rect{0, 0, plan_.view.w, plan_.view.h});
+    overlay_shown_ = false;
+    Redraw(overlay_ == Overlay::kPause);
+    return true;
+  }
+  Upload(noted, Rect{0, 0, plan_.view.w, plan_.view.h});
+  overlay_shown_ = true;
+  Redraw(false);
+  return true;
 }
 
 void SdlPlatform::Redraw(bool paused) {

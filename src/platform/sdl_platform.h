@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -54,6 +55,15 @@ class SdlPlatform : public Platform {
   // Shows the last shown picture again, fitted to the window's present size; when `paused`,
   // dimmed with "PAUSE" over it. The kept picture (shown()) is not touched.
   void ShowAgain(bool paused);
+  // The note over the picture from the next present on (the kept picture stays the game's
+  // own): written by `painter` onto a copy of the picture, which returns false when it cannot
+  // write yet; then the pause is shown as blocks.
+  using OverlayPainter = std::function<bool(Surface&, Overlay)>;
+  void SetOverlayPainter(OverlayPainter painter) { overlay_painter_ = std::move(painter); }
+  void SetOverlay(Overlay overlay) { overlay_ = overlay; }
+  Overlay overlay() const { return overlay_; }
+  // Shows the last picture again with the note set, fitted to the window's present size.
+  void ShowAgain();
   // The picture presented last, without pointer or pause (black before the first).
   const Surface& shown() const { return shown_.picture(); }
   // A pointer of ours drawn over the picture whenever it is shown (the kept picture stays the
@@ -87,6 +97,9 @@ class SdlPlatform : public Platform {
   void Show(const Surface& picture, std::span<const Rect> changed);
   // The whole screen again: bars, picture, pointer and, when paused, the pause overlay.
   void Redraw(bool paused);
+  // Shows `picture` with the note set, or takes a note shown before away; true when the
+  // screen was drawn whole.
+  bool ShowOverlay(const Surface& picture);
   // Where the pointer is drawn on the screen.
   std::optional<SDL_Rect> PointerArea() const;
   void DrawPointer(const ViewRect& v);
@@ -100,6 +113,9 @@ class SdlPlatform : public Platform {
   bool redraw_all_ = true;
   std::optional<SDL_Rect> shown_pointer_;
   ShownPicture shown_;
+  OverlayPainter overlay_painter_;
+  Overlay overlay_ = Overlay::kNone;
+  bool overlay_shown_ = false;  // the texture holds the picture with the note
   DisplayConfig config_;
   bool timer_on_ = true;
   std::optional<PointerAt> pointer_;

@@ -37,6 +37,9 @@ void EndOnHangUpAsOnTerm() {
   sigaction(SIGQUIT, &action, nullptr);
 }
 
+// How long "FOTO GESPEICHERT" stays over the picture after F12.
+constexpr uint64_t kShotNoteMilliseconds = 2000;
+
 std::string NoDisplay(const std::string& reason) {
   return "no display available (" + reason + "); run with --headless to play without a window";
 }
@@ -213,9 +216,19 @@ bool WindowSession::Ticking() const {
   return !Paused() && platform_->timer_on();
 }
 
+Overlay WindowSession::NoteDue(uint64_t now) const {
+  if (Paused()) return Overlay::kPause;
+  return now < shot_note_until_ ? Overlay::kShotSaved : Overlay::kNone;
+}
+
 void WindowSession::Show() {
   shown_paused_ = Paused();
-  platform_->ShowAgain(shown_paused_);
+  platform_->SetOverlay(NoteDue(SDL_GetTicks64()));
+  platform_->ShowAgain();
+}
+
+void WindowSession::SetOverlayPainter(std::function<bool(Surface&, Overlay)> painter) {
+  platform_->SetOverlayPainter(std::move(painter));
 }
 
 bool WindowSession::WaitForTick(std::vector<InputEvent>& batch) {
@@ -232,16 +245,22 @@ bool WindowSession::WaitForTick(std::vector<InputEvent>& batch) {
       if (!Handle(&event)) return false;
     }
     if (g_window_gone) return false;
-    if (Paused() != shown_paused_) Show();
     const uint64_t now = SDL_GetTicks64();
+    if (Paused() != shown_paused_ || NoteDue(now) != platform_->overlay()) Show();
     if (Ticking() && Due(now)) {
       TickStarted(now);
       TakeTickBatch(pending_, batch);
       return true;
     }
-    // Sleep until an event comes or the next tick is due; while paused the timer stands still.
-    const bool got = Ticking() ? SDL_WaitEventTimeout(&event, int(MillisecondsUntilDue(now))) != 0
-                               : SDL_WaitEvent(&event) != 0;
+    // Sleep until an event comes, the next tick is due or the screenshot's note ends; while
+    // paused the timer stands still.
+    int wait = Ticking() ? int(MillisecondsUntilDue(now)) : -1;
+    if (now < shot_note_until_) {
+      const int note_left = int(shot_note_until_ - now);
+      wait = wait < 0 ? note_left : std::min(wait, note_left);
+    }
+    const bool got =
+        wait >= 0 ? SDL_WaitEventTimeout(&event, wait) != 0 : SDL_WaitEvent(&event) != 0;
     if (got && !Handle(&event)) return false;
     if (g_window_gone) return false;
   }
@@ -266,6 +285,8 @@ void WindowSession::SaveScreenshot() {
   // The picture last presented, without the pointer or the pause drawn over it.
   if (SavePng(platform_->shown(), path.string(), error)) {
     std::printf("miralux3: screenshot saved to %s\n", path.string().c_str());
+    shot_note_until_ = SDL_GetTicks64() + kShotNoteMilliseconds;
+    Show();
   } else {
     std::printf("miralux3: no screenshot: %s\n", error.c_str());
   }
@@ -308,12 +329,31 @@ bool WindowSession::HandleKey(const void* sdl_event) {
     SaveScreenshot();
   } else if (code == SDLK_p && !alt) {
     paused_ = !paused_;
-  } else if (code == SDLK_ESCAPE) {
+  } else if (code == SDLK_ESCAPE && !Paused()) {
     InputEvent escape;
     escape.kind = InputEvent::Kind::Escape;
     pending_.push_back(escape);
   }
   return true;
+}
+
+// A press made while paused and its release (even one after the pause) do nothing, so nothing
+// acts after the pause; the release of a press made before it still lets go, and moves still
+// move the pointer.
+bool WindowSession::DroppedWhilePaused(const void* sdl_event) {
+  const SDL_Event& event = *static_cast<const SDL_Event*>(sdl_event);
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    if (!Paused()) return false;
+    pressed_in_pause_ |= 1u << (event.button.button & 31);
+    return true;
+  }
+  if (event.type == SDL_MOUSEBUTTONUP) {
+    const uint32_t bit = 1u << (event.button.button & 31);
+    const bool dropped = (pressed_in_pause_ & bit) != 0;
+    pressed_in_pause_ &= ~bit;
+    return dropped;
+  }
+  return event.type == SDL_MOUSEWHEEL && Paused();
 }
 
 bool WindowSession::Handle(const void* sdl_event) {
@@ -342,6 +382,7 @@ bool WindowSession::Handle(const void* sdl_event) {
   }
   const std::optional<SDL_Point> at = MouseEventPosition(event);
   if (!at || pace_) return true;  // a replay plays the recorded mouse alone
+  if (DroppedWhilePaused(sdl_event)) return true;
   const bool ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
   std::vector<InputEvent> translated;
   events_->translator.Translate(event, platform_->Locate(at->x, at->y), ctrl, translated);

@@ -2,7 +2,9 @@
 // behind a face with nothing of SDL in it, so the window loop needs only the game's own types.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +41,9 @@ class WindowSession {
   // The pointer of a replay or of the computer player, drawn over the shown picture from the
   // next one on, never into the game's picture; nullopt shows none.
   void ShowPointer(std::optional<PointerAt> at);
+  // Writes the pause and the screenshot's note over a copy of the picture in the game's own
+  // look; false when it cannot yet (the pause is then shown as blocks).
+  void SetOverlayPainter(std::function<bool(Surface&, Overlay)> painter);
 
   // Waits until the next tick is due (the clock stands while the game is paused: P, or the
   // window without focus, or the timer off), queueing the input events that arrive meanwhile,
@@ -58,8 +63,10 @@ class WindowSession {
   uint32_t MillisecondsUntilDue(uint64_t now) const;
   bool HandleReplayKey(int sdl_keycode);
   void ShowSpeed();
-  // Shows the picture again, dimmed with "PAUSE" when paused.
+  // Shows the picture again with the note due: the pause, or the screenshot's for two seconds.
   void Show();
+  Overlay NoteDue(uint64_t now) const;
+  bool DroppedWhilePaused(const void* sdl_event);
   void SaveScreenshot();
 
   struct Events;
@@ -73,6 +80,8 @@ class WindowSession {
   bool close_sound_ = false;  // no sound device: SDL's sound is closed at the first tick
   bool paused_ = false;
   bool shown_paused_ = false;
+  uint64_t shot_note_until_ = 0;
+  uint32_t pressed_in_pause_ = 0;  // mouse buttons pressed while paused, by bit
 };
 
 }  // namespace mx

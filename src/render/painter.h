@@ -9,7 +9,9 @@
 
 #include "core/assets.h"
 #include "core/frame_out.h"
+#include "core/texts.h"
 #include "core/world.h"
+#include "platform/display_config.h"
 #include "platform/surface.h"
 
 namespace mx {
@@ -44,5 +46,10 @@ class Painter {
   struct Kept;
   std::unique_ptr<Kept> kept_;
 };
+
+// The window's notes (the pause, a saved screenshot) over a copy of the shown picture, outside the
+// game and its picture: the play area dimmed, the note's lines in the game's own fonts centred on
+// it (render/overlay.cpp).
+void DrawOverlay(Surface& picture, Overlay overlay, Language language, const Assets& assets);
 
 }  // namespace mx

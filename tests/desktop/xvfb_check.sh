@@ -90,6 +90,17 @@ n="$(screen_changes)"
 ls "$XDG_PICTURES_DIR"/miralux3/*.png >/dev/null 2>&1 || fail "F12 wrote no PNG"
 grep -q "screenshot saved" "$work/out.txt" || fail "F12 did not say where the screenshot went"
 
+# Clicks made while paused (P) do nothing, during the pause or after it.
+launch --window
+xdotool key --window "$wid" p
+sleep 0.3
+click_buttons 4 100 0 0
+xdotool key --window "$wid" p
+sleep 0.5
+close "paused clicks"
+n="$(screen_changes)"
+[ "$n" -eq 0 ] || fail "4 clicks while paused changed the screen $n times"
+
 # A click followed at once by a move still chooses where it was.
 launch --window
 for i in $(seq 10); do
