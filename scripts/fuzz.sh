@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets=(bitmap score_file input_script)
+targets=(bitmap score_file input_script recording_cut)
 jobs="$(nproc)"
 [ "$jobs" -gt 6 ] && jobs=6
 
