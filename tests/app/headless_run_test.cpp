@@ -134,8 +134,10 @@ TEST_F(HeadlessRun, MalformedScriptNamesFileAndLineAndWritesNothing) {
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.err.find("bad.txt:2"), std::string::npos) << run.err;
   EXPECT_EQ(LineCount(run.err), 1) << run.err;
-  for (const char* name : {"d.json", "d.json.tmp", "t", "t.tmp"})
-    EXPECT_FALSE(fs::exists(game / name)) << name;
+  for (const auto& entry : fs::directory_iterator(game)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "res" || name == "bad.txt") << name << " was left";
+  }
 }
 
 // A res/ folder that lacks pictures is the game directory's all the same.
@@ -149,16 +151,18 @@ TEST_F(HeadlessRun, MissingPicturesEndTheRunNamingTheFile) {
   EXPECT_EQ(LineCount(run.err), 1) << run.err;
   EXPECT_NE(run.err.find(".bmp"), std::string::npos) << run.err;
   EXPECT_EQ(Read("d.json"), "old");
-  for (const char* name : {"d.json.tmp", "t", "t.tmp"})
-    EXPECT_FALSE(fs::exists(game / name)) << name;
+  for (const auto& entry : fs::directory_iterator(game)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "res" || name == "d.json") << name << " was left";
+  }
 }
 
 TEST_F(HeadlessRun, UnwritableOutputFailsBeforeTheRun) {
   RunResult run = RunHeadless(11, {"--trace", "t", "--dump", "no/such/dir/d.json"});
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.err.find("no/such/dir/d.json"), std::string::npos) << run.err;
-  EXPECT_FALSE(fs::exists(game / "t"));
-  EXPECT_FALSE(fs::exists(game / "t.tmp"));
+  for (const auto& entry : fs::directory_iterator(game))
+    EXPECT_EQ(entry.path().filename().string(), "res") << "was left";
 }
 
 TEST_F(HeadlessRun, CommandLineMistakesExitWithStatus2) {

@@ -237,9 +237,10 @@ TEST_F(OutputPaths, EachPathLeadsToItsOwnFileOrTheRunIsRefused) {
   EXPECT_TRUE(fs::is_symlink(game / "d")) << "the given link stays a link";
 }
 
-// SIGINT and SIGTERM end a long run; its temporaries go with it and the old outputs stay.
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT end a long run; its temporaries go with it and the old
+// outputs stay.
 TEST_F(OutputPaths, SignalsRemoveTheTemporaries) {
-  for (int signal_number : {SIGINT, SIGTERM}) {
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(signal_number);
     Write("t", "old trace");
     const pid_t pid = fork();
