@@ -3,6 +3,9 @@
 # Usage: static-checks.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
+for tool in cppcheck run-clang-tidy; do
+  command -v "$tool" >/dev/null || { echo "SKIP  static checks: no $tool"; exit 77; }
+done
 build="${1:-build}"
 cppcheck --quiet --enable=warning,performance,portability --std=c++20 --inline-suppr \
   --error-exitcode=1 -I src src

@@ -16,10 +16,9 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMIRALUX_TESTS=ON -DMIRALUX_BENCH=ON -DMIRALUX_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 took "optimised build"
+# The optimised build's tests include cppcheck and clang-tidy (static_checks).
 ctest --test-dir build --output-on-failure -j"$jobs"
-took "optimised tests"
-bash scripts/static-checks.sh build
-took "static checks"
+took "optimised tests and static checks"
 
 # The browser build in headless Chromium, held to the native headless game; skipped, saying why,
 # where its tool chain or Chromium cannot be had.

@@ -82,7 +82,8 @@ bool RunTicks(GameRun& run, Platform& platform, int64_t frames, TickInput& input
   // in the window.
   ScoreFileStore player_scores(run.settings.ScoreFilePath);
   ReadOnlyScoreStore watched_scores(run.settings.ScoreFilePath);
-  ScoreStore& scores = demo ? static_cast<ScoreStore&>(watched_scores) : player_scores;
+  ScoreStore* const chosen = demo ? static_cast<ScoreStore*>(&watched_scores) : &player_scores;
+  ScoreStore& scores = *chosen;
   if (demo) TellLine(std::string("DEMO: ") + kWatchedNote);
   StderrMessages messages;
   FrameDriver driver(run, scores, messages);

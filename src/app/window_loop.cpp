@@ -32,7 +32,8 @@ int Play(GameRun& run, WindowSession& session, TickInput& input, InputRecorder& 
   // A demo or a replay plays against the player's table in memory and never writes it.
   ScoreFileStore player_scores(run.settings.ScoreFilePath);
   ReadOnlyScoreStore watched_scores(run.settings.ScoreFilePath);
-  ScoreStore& scores = watched ? static_cast<ScoreStore&>(watched_scores) : player_scores;
+  ScoreStore* const chosen = watched ? static_cast<ScoreStore*>(&watched_scores) : &player_scores;
+  ScoreStore& scores = *chosen;
   if (watched) Complain(std::string(watched) + ": " + kWatchedNote);
   StderrMessages messages;
   FrameDriver driver(run, scores, messages);
