@@ -8,7 +8,7 @@ if [ "${1:-}" != "--game" ]; then
   packages+=(
     clang-format clang-tidy cppcheck clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils openbox desktop-file-utils appstream
+    xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream
   )
 fi
 missing=()

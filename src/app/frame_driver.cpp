@@ -7,15 +7,16 @@
 #include "rules/build_board.h"
 #include "rules/carrying.h"
 #include "screens/exit_confirm.h"
+#include "screens/highscore_entry.h"
 #include "screens/run_screen.h"
 #include "screens/side_panel.h"
 
 namespace mx {
 
-void StartUp(World& g, uint64_t seed) {
-  g.SoundOn = true;
-  g.Volume = 35000;
-  g.Brightness = 25000;
+void StartUp(World& g, uint64_t seed, const StartValues& start) {
+  g.SoundOn = start.SoundOn;
+  g.Volume = start.Volume;
+  g.Brightness = start.Brightness;
   g.QuitRequested = false;
   g.MouseX = 400;
   g.MouseY = 300;
@@ -24,7 +25,7 @@ void StartUp(World& g, uint64_t seed) {
   g.BoardEnd = 0;
   for (int k = 1; k <= kFloatingTexts; ++k) g.FloatingTexts[k].Timer = 0;
   g.ConfirmOpen = false;
-  g.GameType = 3;
+  g.GameType = start.GameType;
 }
 
 void BeginFrame(World& g, FrameOut& out) {
@@ -59,7 +60,7 @@ TickResult FrameDriver::LoadingTick(Platform& platform) {
   platform.SetTimerEnabled(false);
   world_.ScreenWidth = painter_.picture().width();
   world_.ScreenHeight = painter_.picture().height();
-  StartUp(world_, settings_.Seed);
+  StartUp(world_, settings_.Seed, settings_.Start);
   ReadWinners();
   BuildBoard(world_);
   TickResult result;
@@ -80,7 +81,13 @@ void FrameDriver::GameFrame(Platform& platform) {
     EscapeKey(g);
     g.EscapePressed = false;
   }
+  const bool on_entry_screen = g.ScreenState == kEntryScreen;
   RunScreen(g, out);
+  // Typed keys act once the entry screen has placed the result, as its letters' clicks do.
+  if (on_entry_screen) {
+    for (const char key : g.TypedKeys) CarryOut(TypeOnEntryScreen(g, key));
+  }
+  g.TypedKeys.clear();
   CarryOut(DrawLabelsAndMenu(g, out));
   DrawWinnersAndTitle(g, out);
   if (g.ScreenState == kGameScreen) UpdateCarriedStones(g);

@@ -8,6 +8,8 @@
 //   ticks from 10   the game frame:
 //                     begin the frame (empty the frame output, reset the spawn cursor)
 //                     the current screen's routine
+//                     keys typed on the entry screen (as it was when the frame began): letters,
+//                       NEU; ENTER -> WRITE THE WINNERS FILE, A NEW BOARD
 //                     button labels and menu -> A NEW BOARD when another game type was chosen
 //                     winners table, exit question, title
 //                     the carried stack (game screen only)
@@ -88,7 +90,7 @@ class FrameDriver final {
 };
 
 // One-time start-up of the loading tick, up to reading the winners file.
-void StartUp(World& g, uint64_t seed);
+void StartUp(World& g, uint64_t seed, const StartValues& start = {});
 
 // Empties what the previous frame produced.
 void BeginFrame(World& g, FrameOut& out);

@@ -16,7 +16,8 @@ InputRecorder::~InputRecorder() {
   if (fd_ >= 0) files_.Close(fd_);
 }
 
-bool InputRecorder::Open(const std::string& path, uint64_t seed, std::string& error) {
+bool InputRecorder::Open(const std::string& path, uint64_t seed, const StartValues& start,
+                         std::string& error) {
   path_ = path;
   // Not emptied before it is known to be a regular file; not blocking on a FIFO.
   fd_ = files_.Open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
@@ -38,6 +39,7 @@ bool InputRecorder::Open(const std::string& path, uint64_t seed, std::string& er
     return false;
   }
   buffer_ = "seed " + std::to_string(seed) + "\n";
+  if (start != StartValues{}) buffer_ += FormatStartLine(start) + "\n";
   return Push(error);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/start_values.h"
 #include "files/file_seam.h"
 #include "platform/input_event.h"
 
@@ -19,9 +20,10 @@ class InputRecorder {
   InputRecorder(const InputRecorder&) = delete;
   InputRecorder& operator=(const InputRecorder&) = delete;
 
-  // Creates (or empties) the file and writes the seed line; a target that is not a regular file
-  // is refused. On failure returns false with a reason.
-  bool Open(const std::string& path, uint64_t seed, std::string& error);
+  // Creates (or empties) the file and writes the seed line, and the start line when the game
+  // starts with other values than its own; a target that is not a regular file is refused. On
+  // failure returns false with a reason.
+  bool Open(const std::string& path, uint64_t seed, const StartValues& start, std::string& error);
   bool is_open() const { return fd_ >= 0; }
   // One line per event; the event's tick is the tick it replays before.
   void Write(const InputEvent& event);

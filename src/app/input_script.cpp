@@ -103,6 +103,21 @@ std::string ParseEventWords(const std::vector<std::string_view>& words, InputEve
     event.kind = InputEvent::Kind::Escape;
     return "";
   }
+  if (name == "key") {
+    if (args != 1) return "key needs one key: A..Z, 0..9, enter or backspace";
+    const std::string_view key = words[2];
+    if (key == "enter") {
+      event.key = kEnterKey;
+    } else if (key == "backspace") {
+      event.key = kBackspaceKey;
+    } else if (key.size() == 1 && IsTypedKey(key[0])) {
+      event.key = key[0];
+    } else {
+      return "unknown key " + Quoted(key) + " (A..Z, 0..9, enter or backspace)";
+    }
+    event.kind = InputEvent::Kind::Key;
+    return "";
+  }
   return "unknown event " + Quoted(name);
 }
 
@@ -117,6 +132,15 @@ std::string ParseContentLine(const std::vector<std::string_view>& words, bool fi
     if (!seed) return "seed must be a whole number from 0 to 18446744073709551615";
     out.seed = *seed;
     return "";
+  }
+  if (words[0] == "start") {
+    if (out.start) return "only one start line is allowed";
+    if (!out.events.empty()) return "the start line must come before the first event";
+    StartValues start;
+    const std::vector<std::string_view> pairs(words.begin() + 1, words.end());
+    std::string reason = ParseStartWords(pairs, start);
+    if (reason.empty()) out.start = start;
+    return reason;
   }
   auto tick = ParseNumber<int32_t>(words[0]);
   if (!tick || *tick < 0) return "expected a tick (a whole number from 0 to 2147483647) or seed";
@@ -238,6 +262,10 @@ std::string FormatInputEvent(const InputEvent& event) {
       return line + " click";
     case InputEvent::Kind::Escape:
       return line + " escape";
+    case InputEvent::Kind::Key:
+      if (event.key == kEnterKey) return line + " key enter";
+      if (event.key == kBackspaceKey) return line + " key backspace";
+      return line + " key " + std::string(1, event.key);
   }
   return line;
 }

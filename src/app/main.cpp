@@ -66,8 +66,10 @@ int main(int argc, char** argv) {
   run->settings.ResourceDir = paths.resource_dir;
   run->settings.ScoreFilePath = paths.score_file;
   options.window.screenshot_dir = paths.screenshot_dir;
-  TidyUp(paths.score_file,
-         {options.window.dump_path, options.window.record_path, paths.screenshot_dir + "/x"});
+  if (!options.fresh && !paths.settings_file.empty())
+    options.window.settings_path = paths.settings_file;
+  TidyUp(paths.score_file, {options.window.dump_path, options.window.record_path,
+                            paths.screenshot_dir + "/x", options.window.settings_path});
   bool failed = false;
   const std::string moved = mx::PrepareScoreFile(paths, failed);
   if (failed) {

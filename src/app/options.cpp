@@ -3,6 +3,7 @@
 #include <charconv>
 #include <set>
 
+#include "platform/scaling_names.h"
 #include "player/play_strategy.h"
 
 #ifndef MX_VERSION
@@ -21,6 +22,8 @@ constexpr OptionInfo kOptions[] = {
      "make the window N x 800 x 600 (1 .. 8; default: the largest that fits)"},
     {"--scaling", "MODE", For::Play,
      "sharp: fill, crisp (default); pixel: whole multiples only; smooth: fill, smoothed"},
+    {"--fresh", "", For::Play,
+     "start with the game's own start values; the kept settings are neither read nor written"},
     {"--record", "FILE", For::Play, "write the played input as an input script"},
     {"--replay", "FILE", For::Play,
      "watch a recording (or any input script) again; Space pauses, + and - change the speed"},
@@ -44,7 +47,8 @@ constexpr KeyInfo kKeys[] = {
     {"Esc", "what the EXIT button does; on the exit question, NEIN; ends a replay"},
     {"Space", "in a replay: pause and go on"},
     {"+, -", "in a replay: faster, slower (0.25x .. 8x)"},
-    {"P", "pause and go on (losing the focus pauses too)"},
+    {"P", "pause and go on (losing the focus pauses too); on the entry screen a letter"},
+    {"A-Z, Enter, Backspace", "on the winners' entry screen: the letters of the name, ENTER, NEU"},
     {"F12", "save a screenshot (PNG) into the screenshot folder"},
 };
 
@@ -86,18 +90,14 @@ std::string ApplyValue(const std::string& name, const std::string& value, Option
     return "";
   }
   if (name == "--scaling") {
-    if (value == "sharp") {
-      out.window.scaling = Scaling::Sharp;
-    } else if (value == "pixel") {
-      out.window.scaling = Scaling::Pixel;
-    } else if (value == "smooth") {
-      out.window.scaling = Scaling::Smooth;
-    } else {
-      return "--scaling needs sharp, pixel or smooth, not '" + value + "'";
-    }
+    const std::optional<Scaling> scaling = ScalingNamed(value);
+    if (!scaling) return "--scaling needs sharp, pixel or smooth, not '" + value + "'";
+    out.window.scaling = *scaling;
+    out.window.scaling_given = true;
     return "";
   }
   if (name == "--lang") {
+    out.window.lang_given = true;
     out.lang = LanguageFromCode(value);
     if (!out.lang) return "--lang needs de or en, not '" + value + "'";
     return "";
@@ -162,6 +162,7 @@ std::string UsageText() {
   std::string text =
       "usage: miralux3 [--window] [--scale N] [--scaling sharp|pixel|smooth] [--dir DIR] [--seed "
       "S]\n"
+      "                [--fresh]\n"
       "                [--record FILE | --replay FILE] [--autoplay [NAME]] [--dump FILE]\n"
       "                [--lang de|en]\n"
       "       miralux3 --headless --frames N [--dir DIR] [--seed S] [--input FILE] [--dump FILE]\n"
@@ -183,7 +184,8 @@ std::string UsageText() {
   text +=
       "\nFiles: pictures beside the program (res/), else in share/miralux3/res of the install\n"
       "prefix; the winners file in $XDG_DATA_HOME/miralux3/ (~/.local/share/miralux3/);\n"
-      "screenshots in $XDG_PICTURES_DIR/miralux3 (~/Pictures/miralux3). With --dir, and in\n"
+      "screenshots in $XDG_PICTURES_DIR/miralux3 (~/Pictures/miralux3); the settings in\n"
+      "$XDG_CONFIG_HOME/miralux3/settings.json (~/.config/miralux3/). With --dir, and in\n"
       "headless runs, the game directory (DIR, or the working directory) holds res/ and "
       "vodid.dat.\n";
   return text;
@@ -214,6 +216,7 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
       return parsed;
     }
     if (name == "--window") out.window.windowed = true;
+    if (name == "--fresh") out.fresh = true;
     if (!*info->value) continue;
     if (*info->value == '[' && (i + 1 == args.size() || args[i + 1].starts_with("--"))) {
       // Left out, the value is the default strategy.

@@ -21,6 +21,7 @@ struct Options {
   std::optional<uint64_t> seed;    // for playing
   std::optional<std::string> dir;  // --dir: the game directory (pictures and winners file)
   std::optional<Language> lang;    // --lang: the language of every text; German unless given
+  bool fresh = false;              // --fresh: the kept settings are left alone
 };
 
 struct ParsedOptions {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/start_values.h"
+
 namespace mx {
 
 struct RunSettings {
@@ -13,6 +15,9 @@ struct RunSettings {
   // Resolved before the first tick (from --seed, the input script, or the clock), so a tick never
   // reads the clock.
   uint64_t Seed = 0;
+  // What the loading tick starts the game with (the start values of the game unless the
+  // player's kept settings or a script's start line say otherwise).
+  StartValues Start;
   // Runs that look at no picture may leave the floor light and the picture out; both only read
   // the world, so the game plays the same.
   bool DrawPictures = true;

@@ -10,7 +10,8 @@ namespace {
 
 // What ends the computer's turn: the person wants the game.
 bool TakesOver(const InputEvent& e) {
-  return e.kind == InputEvent::Kind::Down || e.kind == InputEvent::Kind::Escape;
+  return e.kind == InputEvent::Kind::Down || e.kind == InputEvent::Kind::Escape ||
+         e.kind == InputEvent::Kind::Key;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/window_loop.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -7,10 +8,14 @@
 
 #include "app/input_recorder.h"
 #include "app/input_script.h"
+#include "app/mute_mark.h"
+#include "app/settings_store.h"
 #include "app/state_dump.h"
 #include "app/tick_input.h"
+#include "app/window_settings.h"
 #include "core/assets.h"
 #include "core/text_layer.h"
+#include "core/screen_states.h"
 #include "files/output_check.h"
 #include "files/pending_file.h"
 #include "platform/window_session.h"
@@ -25,10 +30,31 @@ void Complain(const std::string& line) {
   TellLine(line);
 }
 
+uint64_t SteadyMilliseconds() {
+  using namespace std::chrono;
+  return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// The kept settings of a window game, when it keeps them.
+struct Keeping {
+  std::unique_ptr<SettingsFile> file;
+  std::unique_ptr<SettingsKeeper> keeper;
+  KeptSettings loaded;
+  bool opened_full_screen = false;
+  StderrMessages messages;
+
+  KeptSettings Now(const GameRun& run, const WindowSession& session) const {
+    return SettingsNow(run.world, loaded, opened_full_screen, session.full_screen());
+  }
+  void Update(const GameRun& run, const WindowSession& session) {
+    if (keeper) keeper->Update(Now(run, session), SteadyMilliseconds());
+  }
+};
+
 // Ticks the game whenever the window's clock says so, each tick after the events that came
 // since the one before; returns the exit status.
 int Play(GameRun& run, WindowSession& session, TickInput& input, InputRecorder& recorder,
-         const char* watched) {
+         const char* watched, Keeping& keeping) {
   // A demo or a replay plays against the player's table in memory and never writes it.
   ScoreFileStore player_scores(run.settings.ScoreFilePath);
   ReadOnlyScoreStore watched_scores(run.settings.ScoreFilePath);
@@ -49,9 +75,12 @@ int Play(GameRun& run, WindowSession& session, TickInput& input, InputRecorder& 
     } else {
       session.ShowPointer(std::nullopt);
     }
+    session.ShowMuteMark(MuteMarkOf(run.world));
     const TickResult result = driver.Tick(session.platform());
     std::string error;
     if (!recorder.Flush(error)) Complain(error);
+    keeping.Update(run, session);
+    session.SetTyping(run.world.ScreenState == kEntryScreen);
     if (!result.ok) {
       Complain(result.error);
       return 1;
@@ -69,6 +98,7 @@ bool Prepare(GameRun& run, const WindowOptions& options, TickInput& input,
     if (!ReadInputScript(*options.replay_path, script, error)) return false;
     if (!script.cut_note.empty()) Complain(script.cut_note);
     if (script.seed && !options.seed_given) run.settings.Seed = *script.seed;
+    run.settings.Start = script.start.value_or(StartValues{});
     input = TickInput::Replay(std::move(script));
   }
   if (options.autoplay) {
@@ -123,6 +153,14 @@ int RunWindowed(GameRun& run, const WindowOptions& options) {
   display.scale = options.scale;
   display.scaling = options.scaling;
   display.icon_path = run.settings.ResourceDir + "/miralux3.bmp";
+  Keeping keeping;
+  if (options.settings_path && !options.replay_path) {
+    keeping.file = std::make_unique<SettingsFile>(*options.settings_path);
+    keeping.keeper = std::make_unique<SettingsKeeper>(*keeping.file, keeping.messages);
+    keeping.loaded = keeping.keeper->Load();
+    StartFromKept(keeping.loaded, options, run, display);
+  }
+  keeping.opened_full_screen = !display.windowed;
   std::unique_ptr<WindowSession> session =
       WindowSession::Open(display, options.screenshot_dir, error);
   if (!session) {
@@ -139,14 +177,16 @@ int RunWindowed(GameRun& run, const WindowOptions& options) {
   if (options.replay_path) session->StartReplay();
   InputRecorder recorder;
   int status = 0;
-  if (options.record_path && !recorder.Open(*options.record_path, run.settings.Seed, error)) {
+  if (options.record_path &&
+      !recorder.Open(*options.record_path, run.settings.Seed, run.settings.Start, error)) {
     Complain(error);
     status = 1;
   } else {
     if (recorder.is_open()) input.RecordTo(recorder);
     const char* watched = options.replay_path ? "WIEDERGABE" : options.autoplay ? "DEMO" : nullptr;
-    status = Play(run, *session, input, recorder, watched);
+    status = Play(run, *session, input, recorder, watched, keeping);
   }
+  if (keeping.keeper) keeping.keeper->Finish(keeping.Now(run, *session));
   session.reset();
   if (!recorder.Close(run.world.FrameCount, error)) Complain(error);
   if (recorder.failed() && status == 0) status = 1;

@@ -47,6 +47,10 @@ void DeliverInputEvent(World& g, const InputEvent& event) {
     case InputEvent::Kind::Escape:
       g.EscapePressed = true;
       break;
+    case InputEvent::Kind::Key:
+      // A tick takes a few keys at most; a flood of them waits for nobody.
+      if (IsTypedKey(event.key) && g.TypedKeys.size() < kMaxTypedKeys) g.TypedKeys += event.key;
+      break;
   }
 }
 

@@ -22,6 +22,7 @@ constexpr int kFloatingTexts = 50;
 constexpr int kStorageRows = 14;
 constexpr int kGameTypes = 8;
 constexpr int kPlaces = 5;
+constexpr size_t kMaxTypedKeys = 16;  // keys kept for one frame
 
 // The six neighbours of a board field, as Neighbours counts them.
 enum Direction : int {
@@ -101,6 +102,8 @@ struct World {
   // The Esc key since the last game frame, used up by it (not in the dump: never seen between
   // ticks once a frame has run).
   bool EscapePressed = false;
+  // The keys typed since the last game frame, in order, used up by it (not in the dump either).
+  std::string TypedKeys;
   // The storage row exchanged with during the current press, 0 for none: one exchange per press
   // (not in the dump, whose keys stay as they are).
   int32_t ExchangedRow = 0;

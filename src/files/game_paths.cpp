@@ -86,6 +86,13 @@ GamePaths PlayPaths(const PathInputs& in) {
   p.screenshot_dir = !pictures.empty() ? (fs::path(pictures) / "miralux3").string()
                      : !home.empty()   ? (fs::path(home) / "Pictures/miralux3").string()
                                        : data_dir.string();
+  std::string config = Env(in, "XDG_CONFIG_HOME");
+  if (!config.empty() && fs::path(config).is_relative()) config.clear();  // as for the data
+  if (!config.empty()) {
+    p.settings_file = (fs::path(config) / "miralux3/settings.json").string();
+  } else if (!home.empty()) {
+    p.settings_file = (fs::path(home) / ".config/miralux3/settings.json").string();
+  }
   if (in.dir) {
     const GamePaths there = HeadlessPaths(in.dir);
     p.resource_dir = there.resource_dir;
@@ -114,7 +121,7 @@ PathInputs ProcessPathInputs(const std::optional<std::string>& dir) {
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   in.executable_dir = ec ? "." : exe.parent_path().string();
   in.install_data_dir = MX_INSTALL_DATADIR;
-  for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_PICTURES_DIR"}) {
+  for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_PICTURES_DIR", "XDG_CONFIG_HOME"}) {
     if (const char* value = std::getenv(name)) in.env[name] = value;
   }
   return in;

@@ -6,6 +6,8 @@
 //   playing             res/ beside the executable, else share/miralux3/res under the install
 //                       prefix; vodid.dat in $XDG_DATA_HOME/miralux3/ (~/.local/share/miralux3/)
 //   screenshots         $XDG_PICTURES_DIR/miralux3, else ~/Pictures/miralux3, else the data folder
+//   settings            $XDG_CONFIG_HOME/miralux3/settings.json (~/.config/miralux3/), also
+//                       with --dir; none without a home
 #pragma once
 
 #include <map>
@@ -19,13 +21,15 @@ struct PathInputs {
   std::optional<std::string> dir;          // --dir
   std::string executable_dir;              // the folder the running program lies in
   std::string install_data_dir;            // share/miralux3 under the install prefix
-  std::map<std::string, std::string> env;  // HOME, XDG_DATA_HOME, XDG_PICTURES_DIR
+  std::map<std::string, std::string> env;  // HOME, XDG_DATA_HOME, XDG_PICTURES_DIR, XDG_CONFIG_HOME
 };
 
 struct GamePaths {
   std::string resource_dir;
   std::string score_file;
   std::string screenshot_dir;
+  // The player's kept settings; empty where there is no place for them (a headless run).
+  std::string settings_file;
   // An older winners file in the working directory, to copy into the data folder once; empty
   // for none.
   std::string legacy_score_file;

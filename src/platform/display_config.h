@@ -23,6 +23,14 @@ enum class Overlay {
   kShotSaved,  // for two seconds after F12
 };
 
+// A rectangle of the 800 x 600 picture.
+struct PictureRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+
 // A point of the 800 x 600 picture.
 struct PointerAt {
   int x = 0;

@@ -264,6 +264,7 @@ void SdlPlatform::Redraw(bool paused) {
   const ViewRect& v = plan_.view;
   const SDL_Rect dest{v.x, v.y, v.w, v.h};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
+  DrawMuteMark(v);
   DrawPointer(v);
   shown_pointer_ = PointerArea();
   // While paused nothing else is shown; what comes next redraws the whole screen.
@@ -302,6 +303,33 @@ void SdlPlatform::DrawPointer(const ViewRect& v) {
       SDL_RenderFillRect(renderer_, &block);
     }
   }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+}
+
+// A slash from the lower left to the upper right, inside the rectangle by a tenth of its height:
+// parallel lines one window pixel apart, each pixel drawn once, so the label shows through the
+// translucent red; a dark edge above and below sets it off the green.
+void SdlPlatform::DrawMuteMark(const ViewRect& v) {
+  if (!mute_mark_) return;
+  const PictureRect& r = *mute_mark_;
+  const int inset = r.h / 10;
+  const int x0 = v.x + (r.x + inset) * v.w / kWidth;
+  const int x1 = v.x + (r.x + r.w - inset) * v.w / kWidth;
+  const int y0 = v.y + (r.y + r.h - inset) * v.h / kHeight;
+  const int y1 = v.y + (r.y + inset) * v.h / kHeight;
+  const int unit = std::max(1, v.w / kWidth);
+  const int half = 2 * unit;  // the red is four picture pixels high
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (int d = -half - unit; d < half + unit; ++d) {
+    const bool edge = d < -half || d >= half;
+    if (edge) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 120);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, 255, 40, 30, 170);
+    }
+    SDL_RenderDrawLine(renderer_, x0, y0 + d, x1, y1 + d);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
 }
 

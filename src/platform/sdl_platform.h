@@ -69,6 +69,9 @@ class SdlPlatform : public Platform {
   // A pointer of ours drawn over the picture whenever it is shown (the kept picture stays the
   // game's own); nullopt shows none.
   void SetPointer(std::optional<PointerAt> at) { pointer_ = at; }
+  // A red stroke across this part of the picture whenever it is shown, as the pointer is: the
+  // sound switched off, over the SOUND button. nullopt shows none.
+  void SetMuteMark(std::optional<PictureRect> at) { mute_mark_ = at; }
   // Between full screen (on the desktop's resolution) and the window.
   void ToggleFullScreen();
   bool full_screen() const;
@@ -103,6 +106,7 @@ class SdlPlatform : public Platform {
   // Where the pointer is drawn on the screen.
   std::optional<SDL_Rect> PointerArea() const;
   void DrawPointer(const ViewRect& v);
+  void DrawMuteMark(const ViewRect& v);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -120,6 +124,7 @@ class SdlPlatform : public Platform {
   bool timer_on_ = true;
   std::optional<PointerAt> pointer_;
   std::string size_note_;
+  std::optional<PictureRect> mute_mark_;
   std::unique_ptr<WavePlayer> wave_player_;
 };
 

@@ -111,6 +111,18 @@ void NameTheWindowClass() {
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
 }
 
+// The key a name is typed with, 0 for the others. Keycodes follow the keyboard's layout, so
+// a German keyboard's Z is Z.
+char TypedKeyOf(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return char('A' + (code - SDLK_a));
+  if (code >= SDLK_0 && code <= SDLK_9) return char('0' + (code - SDLK_0));
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return char('1' + (code - SDLK_KP_1));
+  if (code == SDLK_KP_0) return '0';
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) return kEnterKey;
+  if (code == SDLK_BACKSPACE) return kBackspaceKey;
+  return 0;
+}
+
 }  // namespace
 
 struct WindowSession::Events {
@@ -175,6 +187,10 @@ Platform& WindowSession::platform() {
   return *platform_;
 }
 
+bool WindowSession::full_screen() const {
+  return platform_->full_screen();
+}
+
 void WindowSession::StartReplay() {
   pace_ = std::make_unique<ReplayPace>(SDL_GetTicks64());
   pending_.clear();
@@ -183,6 +199,10 @@ void WindowSession::StartReplay() {
 
 void WindowSession::ShowPointer(std::optional<PointerAt> at) {
   platform_->SetPointer(at);
+}
+
+void WindowSession::ShowMuteMark(std::optional<PictureRect> at) {
+  platform_->SetMuteMark(at);
 }
 
 void WindowSession::ShowSpeed() {
@@ -323,6 +343,15 @@ bool WindowSession::HandleKey(const void* sdl_event) {
   const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
   if (pace_ && code == SDLK_ESCAPE) return false;
   if (pace_ && !alt) HandleReplayKey(code);
+  if (typing_ && !pace_ && !alt && (key.keysym.mod & KMOD_CTRL) == 0) {
+    if (const char typed = TypedKeyOf(code)) {
+      InputEvent event;
+      event.kind = InputEvent::Kind::Key;
+      event.key = typed;
+      pending_.push_back(event);
+      return true;
+    }
+  }
   if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
     platform_->ToggleFullScreen();
   } else if (code == SDLK_F12) {

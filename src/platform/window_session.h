@@ -33,17 +33,24 @@ class WindowSession {
   WindowSession& operator=(const WindowSession&) = delete;
 
   Platform& platform();
+  // Whether the window fills the screen just now (F11 and Alt+Enter switch it).
+  bool full_screen() const;
 
   // From now on the session shows a replay: the person's mouse is ignored, the ticks follow a
   // ReplayPace (Space pauses, + and - change the speed) and Esc ends the replay as closing the
   // window does.
   void StartReplay();
+  // While on, letters, digits, Enter and Backspace are typed keys (InputEvent::Kind::Key) and P
+  // is a letter, not the pause: the entry screen is up.
+  void SetTyping(bool on) { typing_ = on; }
   // The pointer of a replay or of the computer player, drawn over the shown picture from the
   // next one on, never into the game's picture; nullopt shows none.
   void ShowPointer(std::optional<PointerAt> at);
   // Writes the pause and the screenshot's note over a copy of the picture in the game's own
   // look; false when it cannot yet (the pause is then shown as blocks).
   void SetOverlayPainter(std::function<bool(Surface&, Overlay)> painter);
+  // The mark of the sound switched off, drawn the same way; nullopt shows none.
+  void ShowMuteMark(std::optional<PictureRect> at);
 
   // Waits until the next tick is due (the clock stands while the game is paused: P, or the
   // window without focus, or the timer off), queueing the input events that arrive meanwhile,
@@ -82,6 +89,7 @@ class WindowSession {
   bool shown_paused_ = false;
   uint64_t shot_note_until_ = 0;
   uint32_t pressed_in_pause_ = 0;  // mouse buttons pressed while paused, by bit
+  bool typing_ = false;
 };
 
 }  // namespace mx

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/floor.h"
+#include "core/screen_states.h"
 #include "core/text_layer.h"
+#include "platform/input_event.h"
 #include "screens/exit_confirm.h"
 #include "screens/score_file.h"
 #include "screens/score_merge.h"
@@ -52,14 +54,17 @@ bool LetterHovered(const World& g, int x) {
   return x < shifted && shifted < x + 20 && kGridTop < g.MouseY && g.MouseY < kGridBottom;
 }
 
+// A letter chosen, by a click or by its key.
+void AddLetter(World& g, char letter) {
+  if (g.EntryNameLength() < kMaxEntryName) g.EntryName += letter;
+}
+
 void LetterGrid(World& g, FrameOut& out) {
   for (int k = 0; k < kLetters; ++k) {
     const int x = LetterX(k);
     const char letter = static_cast<char>('A' + k);
     const bool hovered = LetterHovered(g, x);
-    if (hovered && g.Clicked && g.EntryNameLength() < kMaxEntryName) {
-      g.EntryName += letter;
-    }
+    if (hovered && g.Clicked) AddLetter(g, letter);
     PutText(out, x, 360, kMediumGreen, hovered ? kHoverBrightness : 0, std::string(1, letter));
   }
 }
@@ -77,6 +82,18 @@ void HighscoreEntryScreen(World& g, FrameOut& out) {
   DrawCongratulation(g, out);
   LetterGrid(g, out);
   PutText(out, 130, 450, kLargeChrome, 0, Text(g.Lang, kGameOver));
+}
+
+Effects TypeOnEntryScreen(World& g, char key) {
+  if (g.ScreenState != kEntryScreen) return {};
+  if (key == kEnterKey) return ConfirmEntry(g);
+  if (key == kBackspaceKey) ClearEntryName(g);
+  if (IsGridLetter(key)) AddLetter(g, key);
+  return {};
+}
+
+bool IsGridLetter(char key) {
+  return key >= 'A' && key < 'A' + kLetters;
 }
 
 void ClearEntryName(World& g) {

@@ -16,6 +16,14 @@ ScreenPoint LetterPoint(char letter);
 // Per-frame routine of ScreenState 4.
 void HighscoreEntryScreen(World& g, FrameOut& out);
 
+// A letter of the grid's alphabet.
+bool IsGridLetter(char key);
+
+// A key typed on the entry screen (an InputEvent key): a letter of the grid does what clicking it
+// does, kEnterKey what ENTER does, kBackspaceKey what NEU does; any other key, or any key on
+// another screen, nothing.
+Effects TypeOnEntryScreen(World& g, char key);
+
 // NEU: the typed letters are gone.
 void ClearEntryName(World& g);
 

@@ -9,12 +9,6 @@ namespace mx {
 
 namespace {
 
-constexpr int kStep = 100;
-constexpr int kMaxVolume = 50000;
-constexpr int kMinVolume = 10000;
-constexpr int kMaxBrightness = 50000;
-constexpr int kMinBrightness = 15000;
-
 // SPIEL, HILFE and INFO: a text screen or the game, never away from the entry screen.
 void ShowScreen(World& g, int state) {
   if (g.ScreenState == kEntryScreen) return;

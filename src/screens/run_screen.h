@@ -8,6 +8,13 @@
 
 namespace mx {
 
+// SOUND and LICHT move their numbers in steps of 100 within these bounds.
+constexpr int kStep = 100;
+constexpr int kMinVolume = 10000;
+constexpr int kMaxVolume = 50000;
+constexpr int kMinBrightness = 15000;
+constexpr int kMaxBrightness = 50000;
+
 // The routine of the current ScreenState, once per frame.
 void RunScreen(World& g, FrameOut& out);
 

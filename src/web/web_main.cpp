@@ -158,6 +158,7 @@ EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int
   std::string error;
   if (!ParseInputScript(text ? text : "", "script", script, error)) return Answer(error);
   const uint64_t seed = script.seed.value_or(0);
+  const StartValues start = script.start.value_or(StartValues{});
   if (frames < 0) return Answer("frames: must be 0 or more");
   // Without a number of frames, a recording plays to its end line, a script to its last event.
   TickInput input =
@@ -166,6 +167,7 @@ EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int
   // memory only, so a replay never touches the player's table.
   std::remove(kReplayScoreFile);
   NewRun(seed, std::make_unique<ScoreFileStore>(kReplayScoreFile), std::move(input));
+  game->run->settings.Start = start;
   if (!fast) return Answer("");
   World& g = game->run->world;
   HeadlessPlatform headless;

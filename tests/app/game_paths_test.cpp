@@ -105,6 +105,21 @@ TEST_F(GamePathsTest, ScreenshotFolder) {
   EXPECT_EQ(PlayPaths(in).screenshot_dir, (root_ / "home/Pictures/miralux3").string());
 }
 
+TEST_F(GamePathsTest, SettingsInTheXdgConfigFolderEvenWithADirectory) {
+  PathInputs in = Inputs();
+  const std::string home_file = (root_ / "home/.config/miralux3/settings.json").string();
+  EXPECT_EQ(PlayPaths(in).settings_file, home_file);
+  in.env["XDG_CONFIG_HOME"] = (root_ / "config").string();
+  EXPECT_EQ(PlayPaths(in).settings_file, (root_ / "config/miralux3/settings.json").string());
+  in.env["XDG_CONFIG_HOME"] = "relative/config";  // not absolute: ignored
+  EXPECT_EQ(PlayPaths(in).settings_file, home_file);
+  in.dir = (root_ / "game").string();
+  EXPECT_EQ(PlayPaths(in).settings_file, home_file);
+  in.env.erase("HOME");
+  EXPECT_EQ(PlayPaths(in).settings_file, "") << "no home, no place for them";
+  EXPECT_EQ(HeadlessPaths(std::nullopt).settings_file, "");
+}
+
 TEST_F(GamePathsTest, AnOldWinnersFileIsCopiedOnceWithAMessage) {
   PathInputs in = Inputs();
   std::ofstream("vodid.dat") << std::string(976, 'w');

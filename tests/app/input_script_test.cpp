@@ -25,11 +25,19 @@ InputEvent Press(int64_t tick, Kind kind, MouseButton button, bool ctrl = false)
 InputEvent Click(int64_t tick) {
   return {tick, Kind::Click, 0, 0, MouseButton::Left, false};
 }
+InputEvent Key(int64_t tick, char key) {
+  InputEvent e;
+  e.tick = tick;
+  e.kind = Kind::Key;
+  e.key = key;
+  return e;
+}
 
 bool Same(const InputEvent& a, const InputEvent& b) {
   if (a.tick != b.tick || a.kind != b.kind) return false;
   if (a.kind == Kind::Move) return a.x == b.x && a.y == b.y;
   if (a.kind == Kind::Click) return true;
+  if (a.kind == Kind::Key) return a.key == b.key;
   return a.button == b.button && a.ctrl == b.ctrl;
 }
 
@@ -119,6 +127,23 @@ TEST(InputScript, NamesFileAndLineOfMalformedLines) {
       {"3 end now\n", "bad.txt:1: "},
       {"5 click\n3 end\n", "bad.txt:2: "},
       {"1 jump\n2 clic", "bad.txt:1: "},
+      {"1 key\n", "bad.txt:1: "},
+      {"1 key a\n", "bad.txt:1: "},
+      {"1 key AB\n", "bad.txt:1: "},
+      {"1 key space\n", "bad.txt:1: "},
+      {"1 key A B\n", "bad.txt:1: "},
+      {"seed 1\n1 click\nstart type 7\n", "bad.txt:3: "},
+      {"start type 7\nstart sound off\n", "bad.txt:2: "},
+      {"start type 9\n", "bad.txt:1: "},
+      {"start type 0\n", "bad.txt:1: "},
+      {"start volume 9900\n", "bad.txt:1: "},
+      {"start volume 35050\n", "bad.txt:1: "},
+      {"start brightness 50100\n", "bad.txt:1: "},
+      {"start sound maybe\n", "bad.txt:1: "},
+      {"start type\n", "bad.txt:1: "},
+      {"start type 7 type 6\n", "bad.txt:1: "},
+      {"start colour 3\n", "bad.txt:1: "},
+      {"start type 7\nseed 1\n", "bad.txt:2: "},
   };
   for (const BadScript& c : cases) {
     SCOPED_TRACE(c.text);
@@ -271,6 +296,10 @@ TEST(InputScript, FormattedEventsParseBackUnchanged) {
       Press(9, Kind::Up, MouseButton::Middle),
       Press(9, Kind::Up, MouseButton::Left, true),
       Click(2147483647),
+      Key(2147483647, 'A'),
+      Key(2147483647, '0'),
+      Key(2147483647, kEnterKey),
+      Key(2147483647, kBackspaceKey),
   };
   std::string text = "seed 9\n";
   for (const InputEvent& e : events) text += FormatInputEvent(e) + "\n";
@@ -283,6 +312,49 @@ TEST(InputScript, FormattedEventsParseBackUnchanged) {
     EXPECT_TRUE(Same(script.events[i], events[i])) << FormatInputEvent(events[i]);
   EXPECT_EQ(FormatInputEvent(Press(300, Kind::Down, MouseButton::Left, true)),
             "300 down left ctrl");
+  EXPECT_EQ(FormatInputEvent(Key(5, 'Q')), "5 key Q");
+  EXPECT_EQ(FormatInputEvent(Key(5, kEnterKey)), "5 key enter");
+  EXPECT_EQ(FormatInputEvent(Key(5, kBackspaceKey)), "5 key backspace");
+}
+
+// The start line a window game's recording begins with when it starts from kept settings: any of
+// the four values, the rest the game's own.
+TEST(InputScript, StartLineGivesTheValuesTheGameStartsWith) {
+  struct Case {
+    const char* text;
+    std::optional<StartValues> start;
+  };
+  const std::vector<Case> cases = {
+      {"seed 1\n11 click\n", std::nullopt},
+      {"start\n", StartValues{}},
+      {"seed 5\nstart type 7 volume 25900 brightness 30000 sound off\n11 click\n",
+       StartValues{7, 25900, 30000, false}},
+      {"# kept\nstart sound off type 1\n", StartValues{1, 35000, 25000, false}},
+      {"start volume 10000 brightness 50000\n", StartValues{3, 10000, 50000, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(c.text, "s.txt", script, error)) << error;
+    EXPECT_EQ(script.start, c.start);
+  }
+  const StartValues kept{7, 25900, 30000, false};
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript(FormatStartLine(kept) + "\n", "s.txt", script, error)) << error;
+  EXPECT_EQ(script.start, kept);
+}
+
+TEST(InputScript, KeysAreDeliveredInOrderAndBoundedPerTick) {
+  auto g = std::make_unique<World>();
+  for (char key : {'A', kBackspaceKey, '7', kEnterKey}) DeliverInputEvent(*g, Key(0, key));
+  EXPECT_EQ(g->TypedKeys, std::string("A\b7\r"));
+  for (int i = 0; i < 40; ++i) DeliverInputEvent(*g, Key(0, 'Z'));
+  EXPECT_EQ(g->TypedKeys.size(), kMaxTypedKeys);
+  g->TypedKeys.clear();
+  DeliverInputEvent(*g, Key(0, 'a'));  // not a key the game takes
+  EXPECT_EQ(g->TypedKeys, "");
 }
 
 TEST(InputScript, DeliversEachKindToItsHandler) {

@@ -53,6 +53,7 @@ std::string EventFault(const World& g, const std::vector<InputEvent>& events) {
         }
         break;
       case InputEvent::Kind::Escape:
+      case InputEvent::Kind::Key:
         return "a key, not the mouse";
     }
   }

@@ -207,6 +207,73 @@ cmp -s "$work/played.json" "$work/watched.json" || fail "the window replay's dum
 cmp -s "$work/played.json" "$work/headless.json" || fail "the headless replay's dump differs"
 grep -q '"StonesPlaced": *[1-9]' "$work/played.json" || fail "the played game placed no stone"
 
+# A top-level value of a state dump.
+value() { grep -o "\"$1\": *[^,]*" "$2" | head -1 | sed 's/.*: *//'; }
+# The recording replayed headless gives the window's dump.
+same_headless() {  # DUMP WHAT
+  local end
+  end="$(tail -1 "$work/rec.txt" | cut -d' ' -f1)"
+  (cd "$build" && "$game" --headless --frames "$end" --input "$work/rec.txt" \
+    --dump "$work/replayed.json" >/dev/null 2>&1) || fail "$2: headless replay"
+  cmp -s "$1" "$work/replayed.json" || fail "$2: the headless replay's dump differs"
+}
+
+# Kept settings: SOUND up, LICHT down, TOR2 chosen, the sound switched off; closed and started
+# again, the window starts with them and marks SOUND; --fresh starts with the start values and
+# leaves the file alone.
+settings="$HOME/.config/miralux3/settings.json"
+launch --window --dump "$work/changed.json"
+xdotool mousemove --window "$wid" 450 27 mousedown 1
+sleep 1
+xdotool mouseup 1 mousemove --window "$wid" 552 27 mousedown 3
+sleep 1
+xdotool mouseup 3 mousemove --window "$wid" 690 140 click 1
+xdotool mousemove --window "$wid" 300 300 keydown ctrl click 1 keyup ctrl
+sleep 0.5
+close "settings changed"
+launch --window --dump "$work/kept.json"
+shot settings_kept
+close "settings kept"
+for key in GameType Volume Brightness SoundOn; do
+  [ "$(value $key "$work/kept.json")" = "$(value $key "$work/changed.json")" ] ||
+    fail "kept settings: $key $(value $key "$work/changed.json") came back as $(value $key "$work/kept.json")"
+done
+[ "$(value GameType "$work/kept.json") $(value SoundOn "$work/kept.json")" = "7 false" ] ||
+  fail "kept settings: not TOR2 with the sound off"
+[ "$(value Volume "$work/kept.json")" -gt 35000 ] && [ "$(value Brightness "$work/kept.json")" -lt 25000 ] ||
+  fail "kept settings: SOUND and LICHT did not move"
+grep -q '^start type 7' "$work/rec.txt" ||
+  fail "the recording does not start with the kept values"
+same_headless "$work/kept.json" "kept settings"
+before="$(cat "$settings")"
+launch --window --fresh --dump "$work/fresh.json"
+close "fresh"
+[ "$(value GameType "$work/fresh.json") $(value Volume "$work/fresh.json") $(value SoundOn "$work/fresh.json")" = "3 35000 true" ] ||
+  fail "--fresh did not start with the start values"
+[ "$(cat "$settings")" = "$before" ] || fail "--fresh changed the settings file"
+
+# A name typed on the entry screen, Return, and the winners table shows it (a played game of
+# three stones, ENDE); the recording with its keys replays to the same state.
+launch --window --fresh --dump "$work/typed.json"
+xdotool mousemove --window "$wid" 51 200 click 1
+sleep 5.5
+xdotool mousemove --window "$wid" 150 132 click 1
+sleep 0.3
+xdotool mousemove --window "$wid" 178 294 click 1 mousemove --window "$wid" 700 500
+sleep 1.5
+xdotool mousemove --window "$wid" 54 546 click 1 mousemove --window "$wid" 700 300
+sleep 0.8
+xdotool key --window "$wid" r u x Return
+sleep 0.5
+shot typed_winner
+close "typed name"
+grep -q '"WinnerName": "RUX"' "$work/typed.json" || fail "the typed name RUX is not in the winners"
+grep -q '"text": "RUX"' "$work/typed.json" || fail "the winners table does not show RUX"
+grep -q ' key R$' "$work/rec.txt" || fail "the recording holds no typed key"
+same_headless "$work/typed.json" "typed name"
+# MX_SHOTS=DIR keeps the screenshots to look at.
+if [ -n "${MX_SHOTS:-}" ]; then cp "$work"/*.png "$MX_SHOTS"/ 2>/dev/null; fi
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1

@@ -41,6 +41,8 @@ std::string Name(const InputEvent& e) {
       return "click";
     case InputEvent::Kind::Escape:
       return "esc";
+    case InputEvent::Kind::Key:
+      return std::string("key") + e.key;
   }
   return "?";
 }

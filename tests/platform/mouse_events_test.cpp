@@ -38,6 +38,8 @@ std::string Describe(const InputEvent& e) {
       return "click";
     case InputEvent::Kind::Escape:
       return "escape";
+    case InputEvent::Kind::Key:
+      return std::string("key ") + e.key;
   }
   return "?";
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input.h"
 #include "core/text_layer.h"
 #include "screens/score_file.h"
 #include "screens_fixture.h"
@@ -253,6 +254,44 @@ TEST_F(EntryTest, EnterHeldAsTheGameEndsStoresTheResultOnceItHasItsPlace) {
   EXPECT_EQ(g->Scores.WinnerPoints[3][1], 999);
   EXPECT_EQ(g->Scores.WinnerName[3][1], "-");
   EXPECT_EQ(g->Scores.WinnerPoints[3][2], 500);
+}
+
+// Typed keys reach the entry screen through the input events, as the window and scripts deliver
+// them: the grid's letters as their clicks, Backspace as NEU, Enter as ENTER; the rest nothing.
+TEST_F(EntryTest, TypedKeysDoWhatTheirButtonsAndLettersDo) {
+  auto Type = [&](const std::string& keys) {
+    for (char key : keys) {
+      InputEvent e;
+      e.kind = InputEvent::Kind::Key;
+      e.key = key;
+      DeliverInputEvent(*g, e);
+    }
+    Frame();
+  };
+  Table({500, 400, 300, 200, 100});
+  EnterWith(420);
+  Pointer(0, 0);
+  Type("Q");
+  EXPECT_EQ(g->EntryName, "Q") << "a key on the screen's first frame waits for its result";
+  Type("ABCDEFGH");  // in one tick: the eighth letter is one too many, as the eighth click is
+  EXPECT_EQ(g->EntryName, "QABCDEF");
+  Type("\b");
+  EXPECT_EQ(g->EntryName, "");
+  Type("12");
+  EXPECT_EQ(g->EntryName, "") << "digits are not in the grid";
+  Type("RUX\r");
+  EXPECT_EQ(g->ScreenState, 1);
+  EXPECT_EQ(g->Scores.WinnerName[3][2], "RUX");
+  EXPECT_EQ(g->Scores.WinnerPoints[3][2], 420);
+  ScoreTable back;
+  EXPECT_EQ(scores.Load(back), "");
+  EXPECT_EQ(back.WinnerName[3][2], "RUX");
+  scores.bytes.reset();
+  const std::string name = g->EntryName;
+  Type("AB\r");
+  EXPECT_EQ(g->EntryName, name) << "keys on another screen do nothing";
+  EXPECT_FALSE(scores.bytes);
+  EXPECT_EQ(g->TypedKeys, "") << "used up by the frame";
 }
 
 }  // namespace
