@@ -24,6 +24,9 @@ class InputRecorder {
   // starts with other values than its own; a target that is not a regular file is refused. On
   // failure returns false with a reason.
   bool Open(const std::string& path, uint64_t seed, const StartValues& start, std::string& error);
+  bool Open(const std::string& path, uint64_t seed, std::string& error) {
+    return Open(path, seed, StartValues{}, error);
+  }
   bool is_open() const { return fd_ >= 0; }
   // One line per event; the event's tick is the tick it replays before.
   void Write(const InputEvent& event);

@@ -209,12 +209,13 @@ grep -q '"StonesPlaced": *[1-9]' "$work/played.json" || fail "the played game pl
 
 # A top-level value of a state dump.
 value() { grep -o "\"$1\": *[^,]*" "$2" | head -1 | sed 's/.*: *//'; }
-# The recording replayed headless gives the window's dump.
+# The recording replayed headless, in a game folder of its own, gives the window's dump.
 same_headless() {  # DUMP WHAT
   local end
   end="$(tail -1 "$work/rec.txt" | cut -d' ' -f1)"
-  (cd "$build" && "$game" --headless --frames "$end" --input "$work/rec.txt" \
-    --dump "$work/replayed.json" >/dev/null 2>&1) || fail "$2: headless replay"
+  rm -rf "$work/replay" && mkdir -p "$work/replay" && ln -s "$build/res" "$work/replay/res"
+  "$game" --headless --dir "$work/replay" --frames "$end" --input "$work/rec.txt" \
+    --dump "$work/replayed.json" >/dev/null 2>&1 || fail "$2: headless replay"
   cmp -s "$1" "$work/replayed.json" || fail "$2: the headless replay's dump differs"
 }
 
