@@ -205,6 +205,15 @@ void SdlPlatform::Show(const Surface& picture, std::span<const Rect> changed) {
   } else if (pointer && !dirty.empty()) {
     dirty.push_back(*pointer);
   }
+  // The mute mark too; where it stays, its place is copied again before it is drawn once more,
+  // so its translucent red never piles up.
+  const std::optional<SDL_Rect> mark = MuteMarkArea();
+  if (!same_place(mark, shown_mark_)) {
+    if (shown_mark_) dirty.push_back(*shown_mark_);
+    if (mark) dirty.push_back(*mark);
+  } else if (mark && !dirty.empty()) {
+    dirty.push_back(*mark);
+  }
   if (dirty.empty() && !redraw_all_) return;  // nothing to show that is not shown already
   if (redraw_all_ || !keeps_screen_) {
     Redraw(false);
@@ -218,6 +227,8 @@ void SdlPlatform::Show(const Surface& picture, std::span<const Rect> changed) {
     const SDL_Rect from{to.x - v.x, to.y - v.y, to.w, to.h};
     SDL_RenderCopy(renderer_, texture_, &from, &to);
   }
+  DrawMuteMark(v);
+  shown_mark_ = mark;
   DrawPointer(v);
   shown_pointer_ = pointer;
   SDL_RenderPresent(renderer_);
@@ -265,6 +276,7 @@ void SdlPlatform::Redraw(bool paused) {
   const SDL_Rect dest{v.x, v.y, v.w, v.h};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
   DrawMuteMark(v);
+  shown_mark_ = MuteMarkArea();
   DrawPointer(v);
   shown_pointer_ = PointerArea();
   // While paused nothing else is shown; what comes next redraws the whole screen.
@@ -304,6 +316,15 @@ void SdlPlatform::DrawPointer(const ViewRect& v) {
     }
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+}
+
+std::optional<SDL_Rect> SdlPlatform::MuteMarkArea() const {
+  if (!mute_mark_) return std::nullopt;
+  const ViewRect& v = plan_.view;
+  const PictureRect& r = *mute_mark_;
+  const int left = v.x + r.x * v.w / kWidth, top = v.y + r.y * v.h / kHeight;
+  return SDL_Rect{left, top, v.x + (r.x + r.w) * v.w / kWidth - left + 1,
+                  v.y + (r.y + r.h) * v.h / kHeight - top + 1};
 }
 
 // A slash from the lower left to the upper right, inside the rectangle by a tenth of its height:

@@ -105,6 +105,8 @@ class SdlPlatform : public Platform {
   bool ShowOverlay(const Surface& picture);
   // Where the pointer is drawn on the screen.
   std::optional<SDL_Rect> PointerArea() const;
+  // Where the mute mark lies on the screen, when it is shown.
+  std::optional<SDL_Rect> MuteMarkArea() const;
   void DrawPointer(const ViewRect& v);
   void DrawMuteMark(const ViewRect& v);
 
@@ -116,6 +118,7 @@ class SdlPlatform : public Platform {
   bool keeps_screen_ = false;  // the renderer's screen holds its pixels from present to present
   bool redraw_all_ = true;
   std::optional<SDL_Rect> shown_pointer_;
+  std::optional<SDL_Rect> shown_mark_;
   ShownPicture shown_;
   OverlayPainter overlay_painter_;
   Overlay overlay_ = Overlay::kNone;
