@@ -270,7 +270,8 @@ EMSCRIPTEN_KEEPALIVE const char* mx_seed() {
 EMSCRIPTEN_KEEPALIVE const char* mx_recording() {
   using namespace mx;
   if (!game->run || !game->recorder) return Answer("");
-  game->recorder->Flush();
+  std::string error;
+  if (!game->recorder->Flush(error)) return Answer("");
   std::ifstream in(kRecordingFile, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
