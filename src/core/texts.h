@@ -72,6 +72,10 @@ enum TextKey : int {
   kEntryName,
   // The help screen's title.
   kHelpTitle,
+  // The window's notes over the shown picture, outside the game.
+  kNotePause,
+  kNotePauseHint,
+  kNoteShotSaved,
   kTextKeys
 };
 

@@ -56,6 +56,9 @@ constexpr LanguageTable kEnglish = {
         {kEntryNameLine, "      _______"},
         {kEntryName, "NAME: "},
         {kHelpTitle, "HELP"},
+        {kNotePause, "PAUSE"},
+        {kNotePauseHint, "P: RESUME"},
+        {kNoteShotSaved, "SCREENSHOT SAVED"},
     }},
     {
         "THE BUTTONS:",

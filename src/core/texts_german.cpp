@@ -57,6 +57,9 @@ constexpr LanguageTable kGerman = {
         {kEntryNameLine, "      _______"},
         {kEntryName, "NAME: "},
         {kHelpTitle, "HILFE"},
+        {kNotePause, "PAUSE"},
+        {kNotePauseHint, "P: WEITER"},
+        {kNoteShotSaved, "FOTO GESPEICHERT"},
     }},
     {
         "DIE KN\xD6PFE:",

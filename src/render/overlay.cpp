@@ -5,20 +5,12 @@
 
 #include "core/frame_out.h"
 #include "core/text_layer.h"
+#include "core/texts.h"
 #include "render/text_pass.h"
 
 namespace mx {
 
 namespace {
-
-// The window's own lines, outside the game's texts: in each language the game speaks.
-struct NoteTexts {
-  std::string_view pause, pause_hint, shot_saved;
-};
-constexpr NoteTexts kNoteTexts[kLanguages] = {
-    {"PAUSE", "P: WEITER", "FOTO GESPEICHERT"},  // German
-    {"PAUSE", "P: GO ON", "PICTURE SAVED"},      // English
-};
 
 // Puts `text` in `kind` centred on x = `centre`, its glyphs' tops at `top`.
 void PutCentred(FrameOut& out, int centre, int top, int kind, std::string_view text) {
@@ -30,6 +22,17 @@ void PutCentred(FrameOut& out, int centre, int top, int kind, std::string_view t
 
 }  // namespace
 
+void PutOverlayTexts(FrameOut& out, Overlay overlay, Language language) {
+  const int centre = (kPlayArea.left + kPlayArea.right) / 2;
+  const int middle = (kPlayArea.top + kPlayArea.bottom) / 2;
+  if (overlay == Overlay::kPause) {
+    PutCentred(out, centre, middle - 30, kLargeChrome, Text(language, kNotePause));
+    PutCentred(out, centre, middle + 15, kMediumGreen, Text(language, kNotePauseHint));
+  } else if (overlay == Overlay::kShotSaved) {
+    PutCentred(out, centre, middle - 8, kMediumGreen, Text(language, kNoteShotSaved));
+  }
+}
+
 void DrawOverlay(Surface& picture, Overlay overlay, Language language, const Assets& assets) {
   if (overlay == Overlay::kNone) return;
   // Each channel halved: the game stays visible behind the note.
@@ -37,16 +40,8 @@ void DrawOverlay(Surface& picture, Overlay overlay, Language language, const Ass
     uint16_t* row = picture.row(y);
     for (int x = kPlayArea.left; x < kPlayArea.right; ++x) row[x] = (row[x] >> 1) & 0x7BEF;
   }
-  const NoteTexts& texts = kNoteTexts[int(language)];
   auto out = std::make_unique<FrameOut>();
-  const int centre = (kPlayArea.left + kPlayArea.right) / 2;
-  const int middle = (kPlayArea.top + kPlayArea.bottom) / 2;
-  if (overlay == Overlay::kPause) {
-    PutCentred(*out, centre, middle - 30, kLargeChrome, texts.pause);
-    PutCentred(*out, centre, middle + 15, kMediumGreen, texts.pause_hint);
-  } else {
-    PutCentred(*out, centre, middle - 8, kMediumGreen, texts.shot_saved);
-  }
+  PutOverlayTexts(*out, overlay, language);
   DrawTextLayer(*out, assets, picture);
 }
 

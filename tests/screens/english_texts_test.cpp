@@ -19,6 +19,7 @@
 #include "core/text_layer.h"
 #include "core/texts.h"
 #include "driven_game.h"
+#include "render/overlay.h"
 #include "rules/console.h"
 
 namespace mx {
@@ -207,6 +208,37 @@ class EnglishTexts : public ::testing::Test {
     EXPECT_EQ(en->g->EntryPlace, 2) << en->g->ScreenState << " " << en->g->GameType;
   }
 
+  // The window's notes, centred on the play area: each English line centred where its German
+  // line is, in its font, inside the play area, with glyphs the font has.
+  void CheckNotes() {
+    for (Overlay overlay : {Overlay::kPause, Overlay::kShotSaved}) {
+      auto de = std::make_unique<FrameOut>();
+      auto en = std::make_unique<FrameOut>();
+      PutOverlayTexts(*de, overlay, Language::kGerman);
+      PutOverlayTexts(*en, overlay, Language::kEnglish);
+      ASSERT_EQ(de->TextsPut.size(), en->TextsPut.size());
+      for (size_t i = 0; i < en->TextsPut.size(); ++i) {
+        const TextPut& german = de->TextsPut[i];
+        const TextPut& english = en->TextsPut[i];
+        SCOPED_TRACE(english.text);
+        seen_.insert(english.text);
+        EXPECT_EQ(english.y, german.y);
+        EXPECT_EQ(english.kind, german.kind);
+        const int advance = FontKindOf(english.kind).advance;
+        EXPECT_LE(std::abs(2 * english.x + advance * int(english.text.size()) -
+                           (2 * german.x + advance * int(german.text.size()))),
+                  advance);
+        const Box box = BoxOf(english);
+        EXPECT_GE(box.left, kPlayArea.left);
+        EXPECT_LE(box.right, kPlayArea.right);
+        for (const char ch : english.text) {
+          if (ch == ' ') continue;
+          EXPECT_NE(GlyphFor(english.kind, static_cast<unsigned char>(ch)), 0) << ch;
+        }
+      }
+    }
+  }
+
   std::set<std::string> seen_;
 };
 
@@ -215,6 +247,7 @@ TEST_F(EnglishTexts, EveryLineKeepsItsPlaceFitsAndHasItsGlyphsWithTheRulesUnchan
   ASSERT_GE(cases.size(), 10u);
   for (const Case& c : cases) Play(c);
   PlaySecondPlace();
+  CheckNotes();
 
   // Every line of the English table was shown and checked above; a number's place ('#') and a
   // typed name follow the text, so a line counts as shown when a put text starts with it.
