@@ -84,5 +84,5 @@ measure "3840 x 2160 playing (lookahead)" 3840 2160 "" --autoplay lookahead
 measure "1920 x 1080 start screen" 1920 1080 ""
 measure "3840 x 2160 start screen" 3840 2160 ""
 measure "1920 x 1080 paused (P)" 1920 1080 "p" --autoplay lookahead
-#measure "1920 x 1080 pixel, playing" 1920 1080 "" --scaling pixel --autoplay lookahead
-#measure "1920 x 1080 smooth, playing" 1920 1080 "" --scaling smooth --autoplay lookahead
+measure "1920 x 1080 pixel, playing" 1920 1080 "" --scaling pixel --autoplay lookahead
+measure "1920 x 1080 smooth, playing" 1920 1080 "" --scaling smooth --autoplay lookahead
