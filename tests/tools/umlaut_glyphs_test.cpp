@@ -1,5 +1,6 @@
-// Ä, Ö and Ü are capitals in every font: the letter under the dots stands about as tall as A, O
-// and U and clearly taller than the small letters, so "LÄUFT" does not read "LäUFT".
+// Ä, Ö and Ü are capitals in every font: with their dots they stand as tall as A, O and U, the
+// letter under the dots clearly taller than the small letters where the cell has room, so
+// "LÄUFT" does not read "LäUFT"; the dots stand clear of the letter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,10 +87,32 @@ TEST_P(UmlautGlyphs, AreCapitalsWithTwoDotsAbove) {
     const Pieces umlaut = InkPieces(font, f.size, f.umlauts + k, threshold);
     const int letter = LetterHeight(umlaut);
     const int capital = LetterHeight(InkPieces(font, f.size, capitals[k], threshold));
-    EXPECT_GE(letter * 100, capital * 80) << letter << " against the capital's " << capital;
-    EXPECT_GE(letter - small_letter, std::max(1, f.size / 10))
-        << letter << " against the small letter's " << small_letter;
     ASSERT_GE(umlaut.top.size(), 3u) << "a letter and two dots";
+    // The dots stand clear of the letter, a free row between, so at 1x they never melt into
+    // it (Ü read as Ö); in 7 pixels that leaves the letter five rows, as tall as the small
+    // letters, the dots making up the capital's height.
+    size_t body = 0;  // the tallest piece: the letter
+    for (size_t i = 0; i < umlaut.top.size(); ++i) {
+      if (umlaut.bottom[i] - umlaut.top[i] > umlaut.bottom[body] - umlaut.top[body]) body = i;
+    }
+    // A row free of ink between the dots' top and the letter's.
+    const int dots_top = *std::min_element(umlaut.top.begin(), umlaut.top.end());
+    bool free_row = false;
+    for (int row = dots_top + 1; row < umlaut.top[body] && !free_row; ++row) {
+      bool inked = false;
+      for (size_t i = 0; i < umlaut.top.size(); ++i)
+        inked = inked || (umlaut.top[i] <= row && row <= umlaut.bottom[i]);
+      free_row = !inked;
+    }
+    // In the 15 and 30 pixel fonts the dots' dark outlines may meet the letter's.
+    if (f.size <= 7) {
+      EXPECT_TRUE(free_row) << "the dots touch the letter";
+    }
+    const int whole = umlaut.bottom[body] - dots_top + 1;
+    EXPECT_GE(whole * 100, capital * 80) << whole << " against the capital's " << capital;
+    const int above_small = f.size <= 7 ? 0 : std::max(1, f.size / 10);
+    EXPECT_GE(letter - small_letter, above_small)
+        << letter << " against the small letter's " << small_letter;
   }
 }
 

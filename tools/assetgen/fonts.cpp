@@ -153,8 +153,9 @@ Canvas DrawLargeFont(int glyph_size, const LargeFontStyle& style) {
 SmallFontStyle GreenSmallStyle() {
   return {{150, 255, 130}, {30, 195, 55}, {4, 14, 6}};
 }
+// Dimmer than the green, yet at least 4.5 : 1 against the dark panels it is written on.
 SmallFontStyle DarkGreenSmallStyle() {
-  return {{70, 175, 80}, {25, 120, 40}, {4, 10, 6}};
+  return {{80, 190, 90}, {45, 158, 60}, {4, 10, 6}};
 }
 SmallFontStyle PlainSmallStyle() {
   return {{255, 255, 255}, {180, 192, 205}, {6, 6, 10}};
