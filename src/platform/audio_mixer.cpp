@@ -19,7 +19,10 @@ StereoGains GainsOf(int pan, int volume) {
 
 void AudioMixer::Start(std::span<const int16_t> samples, int rate, int pan, int volume) {
   if (samples.empty() || rate <= 0) return;
-  voices_.push_back({samples, rate, GainsOf(pan, volume), 0});
+  StereoGains gains = GainsOf(pan, volume);
+  gains.left *= gain_;
+  gains.right *= gain_;
+  voices_.push_back({samples, rate, gains, 0});
 }
 
 void AudioMixer::Mix(std::span<int16_t> out) {

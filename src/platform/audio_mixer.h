@@ -21,7 +21,9 @@ StereoGains GainsOf(int pan, int volume);
 
 class AudioMixer {
  public:
-  explicit AudioMixer(int device_rate) : device_rate_(device_rate) {}
+  // `gain` scales the sum of the voices before the limiter (1: the voices as they are).
+  explicit AudioMixer(int device_rate, double gain = 1.0)
+      : device_rate_(device_rate), gain_(gain) {}
 
   // A new voice of the mono wave from its beginning, with gains fixed now. The samples must
   // outlive the voice.
@@ -30,8 +32,14 @@ class AudioMixer {
   // the voices that have ended. A sum beyond the limit is turned down smoothly, never clipped.
   void Mix(std::span<int16_t> out);
 
-  // The loudest sample the mixer lets out; one wave alone at full volume stays below it.
-  static constexpr double kLimit = 32000.0;
+  // The loudest sample the mixer lets out: 1.5 dB under full scale, so that even a limited mix
+  // keeps its true peak (between the samples) under -1 dBTP.
+  static constexpr double kLimit = 27500.0;
+  // The game's gain (+14 dB): the waves' attenuations put an explosion at the default Volume 20
+  // dB under the wave's own level, which left a played minute near -34 LUFS; with it a played
+  // minute measures about -20 LUFS (miralux3-waves --game). The steps between the waves and
+  // across Volume stay as they are.
+  static constexpr double kPlayGain = 5.0;
 
   int device_rate() const { return device_rate_; }
   int voice_count() const { return int(voices_.size()); }
@@ -50,6 +58,7 @@ class AudioMixer {
   void Limit();
 
   int device_rate_;
+  double gain_;
   std::vector<Voice> voices_;
   std::vector<double> sum_;    // interleaved, kept between calls
   double limiter_gain_ = 1.0;  // goes back to 1 slowly after a loud stretch

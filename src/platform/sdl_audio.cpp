@@ -73,7 +73,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
 #else
   audio->synthesis_ = std::thread([] { SoundWaves(); });
 #endif
-  audio->mixer_ = std::make_unique<AudioMixer>(have.freq);
+  audio->mixer_ = std::make_unique<AudioMixer>(have.freq, AudioMixer::kPlayGain);
   SDL_PauseAudioDevice(audio->device_, 0);
   return audio;
 }

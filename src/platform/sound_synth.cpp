@@ -21,13 +21,14 @@ struct Recipe {
 // Names as the wave list holds them: three with the extension in capitals. The peaks balance
 // the mix as the game turns each wave down: the explosion is the reward and the loudest of the
 // play sounds, the row refill a light cue well under it, the slide (turned down most) at full
-// level so that it is still heard.
+// level so that it is still heard; the explosion 2 dB under full level leaves the slide within
+// reach of it when several explode together.
 const Recipe kRecipes[] = {{"maser3.WAV", 44100, 281, -1.0, MakeMaser},
-                           {"explosion1.WAV", 11025, 1533, -1.0, MakeExplosion},
+                           {"explosion1.WAV", 11025, 1533, -3.0, MakeExplosion},
                            {"tusch.wav", 11025, 1486, -1.0, MakeTusch},
                            {"erschein1.wav", 22050, 859, -15.0, MakeErschein},
                            {"ballweg.wav", 11025, 1718, -10.0, MakeBallweg},
-                           {"ploing2.WAV", 11025, 1498, -11.0, MakePloing}};
+                           {"ploing2.WAV", 11025, 1498, -12.0, MakePloing}};
 
 struct CueWave {
   int cue;

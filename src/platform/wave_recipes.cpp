@@ -114,7 +114,7 @@ RawWave MakeMaser(int rate, int count) {
     const double buzz = std::sin(wobble.Advance(hertz * 0.5, rate));
     const double tone =
         std::sin(p) + 0.45 * std::sin(2 * p) + 0.3 * std::sin(3 * p) + 0.25 * buzz * std::sin(p);
-    const double envelope = std::min(1.0, u / 0.02) * (1.0 - 0.55 * u);
+    const double envelope = std::min(1.0, u / 0.02) * (1.0 - 0.25 * u);
     out[i] = std::tanh(1.6 * tone) * envelope;
   }
   return out;

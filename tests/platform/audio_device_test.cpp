@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/audio_mixer.h"
 #include "platform/sdl_audio.h"
 #include "platform/sound_synth.h"
 #include "temp_dir.h"
@@ -49,8 +50,10 @@ class AudioDeviceTest : public TempDirTest {
 
 TEST_F(AudioDeviceTest, PlaysTheWaveWithItsPanAndVolume) {
   int rate = 0;
-  // Full volume, 20 dB off the left: the right channel is the wave itself.
-  const std::vector<int16_t> out = PlayToDisk(2, 2000, 0, rate);
+  // 20 dB down and 20 dB off the left, with the game's gain: the right channel is the wave at
+  // half its level (0.1 x 5), the left at a twentieth.
+  const std::vector<int16_t> out = PlayToDisk(2, 2000, -2000, rate);
+  const double right = 0.1 * AudioMixer::kPlayGain;
   ASSERT_EQ(rate, 44100);  // as maser3.wav, so no resampling blurs the comparison
   const std::vector<int16_t>& wave = WaveOfCue(2)->samples;
   size_t first_out = 1;
@@ -61,8 +64,8 @@ TEST_F(AudioDeviceTest, PlaysTheWaveWithItsPanAndVolume) {
   const size_t start = (first_out - 1) / 2 - first_wave;
   ASSERT_GE(out.size(), 2 * (start + wave.size()));
   for (size_t k = 0; k < wave.size(); ++k) {
-    ASSERT_EQ(out[2 * (start + k) + 1], wave[k]) << k;
-    ASSERT_NEAR(out[2 * (start + k)], wave[k] * 0.1, 0.51) << k;
+    ASSERT_NEAR(out[2 * (start + k) + 1], wave[k] * right, 0.51) << k;
+    ASSERT_NEAR(out[2 * (start + k)], wave[k] * right * 0.1, 0.51) << k;
   }
   for (size_t i = 2 * (start + wave.size()); i < out.size(); ++i) ASSERT_EQ(out[i], 0) << i;
 }

@@ -92,6 +92,7 @@ TEST(AudioMixer, TenExplosionsAtOnceAreLimitedNotClipped) {
   const std::vector<Frame> single = MixFrames(one, frames), loud = MixFrames(ten, frames);
   int peak = 0;
   double previous_ratio = 1.0;
+  int previous_frame = 0;
   for (int f = 0; f < frames; ++f) {
     const double sum = 10.0 * single[f].left;
     ASSERT_EQ(loud[f].right, loud[f].left) << f;
@@ -102,9 +103,12 @@ TEST(AudioMixer, TenExplosionsAtOnceAreLimitedNotClipped) {
     const double ratio = loud[f].left / sum;
     const double rounding = 6.0 / std::abs(sum);  // `single` is rounded to whole numbers
     ASSERT_LE(ratio, 1.0 + rounding) << f;
-    // The gain only falls in steps and rises slowly, so the waveform keeps its shape.
-    ASSERT_LT(ratio - previous_ratio, 0.01 + 2 * rounding) << f;
+    // The gain only falls in steps and rises slowly (within a tenth of a second back to full from
+    // nothing: at most 1/4410 a frame, over the quiet frames skipped too), so the waveform keeps
+    // its shape.
+    ASSERT_LT(ratio - previous_ratio, 0.01 + (f - previous_frame) / 4410.0 + 2 * rounding) << f;
     previous_ratio = ratio;
+    previous_frame = f;
   }
   EXPECT_GT(peak, int(0.95 * AudioMixer::kLimit));
   // A second later a plain voice comes out as it is.

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "loudness.h"
+#include "waves/meter.h"
 
 namespace mx {
 namespace {
@@ -25,11 +25,11 @@ struct WaveCase {
 };
 
 const WaveCase kWaveCases[] = {{"maser3.wav", 2, 44100, 12392, -3500, -1},       // 0.281 s
-                               {"explosion1.wav", 4, 11025, 16901, -2000, -1},   // 1.533 s
+                               {"explosion1.wav", 4, 11025, 16901, -2000, -3},   // 1.533 s
                                {"tusch.wav", 13, 11025, 16383, -1500, -1},       // 1.486 s
                                {"erschein1.wav", 16, 22050, 18941, -1000, -15},  // 0.859 s
                                {"ballweg.wav", 17, 11025, 18941, -1000, -10},    // 1.718 s
-                               {"ploing2.wav", 18, 11025, 16515, -1500, -11}};   // 1.498 s
+                               {"ploing2.wav", 18, 11025, 16515, -1500, -12}};   // 1.498 s
 
 int Peak(std::span<const int16_t> samples) {
   int peak = 0;
@@ -70,7 +70,7 @@ TEST(SoundWaves, TheExplosionLeadsTheMix) {
   std::map<int, double> loudness;  // by cue
   for (const WaveCase& c : kWaveCases) {
     const SoundWave& wave = *FindWave(c.name);
-    loudness[c.cue] = testing::MaxMomentaryLoudness(wave.samples, wave.rate) + c.played_at / 100.0;
+    loudness[c.cue] = meter::MaxMomentary({wave.samples, 1, wave.rate}) + c.played_at / 100.0;
   }
   const double explosion = loudness[4], refill = loudness[18], slide = loudness[2];
   EXPECT_GT(explosion, loudness[16]) << "the refill bonus";
