@@ -175,6 +175,18 @@ std::string ScoreFileStore::Save(ScoreTable& table) {
   return "";
 }
 
+std::string ScoreFileStore::Reload(ScoreTable& table) {
+  ScoreTable stored;
+  const StoredTable now = ReadStoredTable(path_, stored);
+  if (now.kind == StoredTable::Kind::Unreadable) return now.problem;
+  if (EncodeScoreFile(stored) == EncodeScoreFile(base_)) return "";
+  ScoreTable merged = stored;
+  MergeNewEntries(base_, table, merged);
+  table = merged;
+  base_ = stored;
+  return "";
+}
+
 std::string ReadOnlyScoreStore::Load(ScoreTable& table) {
   return LoadScoreTable(path_, table);
 }

@@ -39,6 +39,10 @@ class ScoreFileStore : public ScoreStore {
   std::string Name() const override { return path_; }
   std::string Note() const override { return note_; }
 
+  // Reads the stored table again, as another game may have saved meanwhile: `table` becomes it,
+  // with this game's new winners put in. Returns what went wrong; `table` then stays.
+  std::string Reload(ScoreTable& table);
+
  private:
   std::string KeepDamaged(const std::string& target, const std::string& problem);
 

@@ -2,15 +2,24 @@
 
 #include <emscripten.h>
 
+#include "screens/score_file.h"
+
 namespace mx {
 
 std::string BrowserScoreStore::Save(ScoreTable& table) {
-  std::string problem = file_.Save(table);
-  if (!problem.empty()) return problem;
-  // The page copies the file to the browser's database in the background; a failure there can
-  // only be told on the console, as the file itself is already replaced.
+  pending_ = table;
   emscripten_run_script("Module.keepScores()");
   return "";
+}
+
+std::string BrowserScoreStore::Flush(ScoreTable& shown) {
+  if (!pending_) return "";
+  ScoreTable table = *pending_;
+  const bool unchanged = EncodeScoreFile(shown) == EncodeScoreFile(table);
+  pending_.reset();
+  const std::string problem = file_.Save(table);
+  if (problem.empty() && unchanged) shown = table;
+  return problem;
 }
 
 }  // namespace mx

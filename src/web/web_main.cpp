@@ -18,7 +18,9 @@
 #include "app/seed.h"
 #include "app/state_dump.h"
 #include "app/tick_input.h"
+#include "core/screen_states.h"
 #include "core/texts.h"
+#include "platform/platform.h"
 #include "platform/web/web_session.h"
 #include "player/touch_assist.h"
 #include "rules/console.h"
@@ -44,6 +46,11 @@ struct Game {
   // The game played so far, for the page to offer as a recording (a replay keeps none).
   std::unique_ptr<InputRecorder> recorder;
   ScreenPoint touched;  // where the last touch was moved to, for its release
+  // The player's winners store while a game to play runs on the page's storage, else null.
+  BrowserScoreStore* browser_scores = nullptr;
+  // A fast replay in progress: its ticks run in slices the page hands out, between which the
+  // page stays responsive.
+  std::unique_ptr<HeadlessPlatform> fast;
 };
 
 Game* game = nullptr;
@@ -52,6 +59,14 @@ constexpr const char* kReplayScoreFile = "/tmp/vodid.dat";
 constexpr const char* kRecordingFile = "/tmp/recording.txt";
 
 void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores, TickInput input) {
+  // A save the page has not yet carried out goes to the file now, so a new run loses nothing.
+  if (game->browser_scores) {
+    if (const std::string problem = game->browser_scores->Flush(game->run->world.Scores);
+        !problem.empty())
+      game->messages.Tell(game->browser_scores->Name() + ": " + problem);
+  }
+  game->browser_scores = nullptr;
+  game->fast.reset();
   game->driver.reset();
   game->run = std::make_unique<GameRun>();
   game->run->settings.ResourceDir = "/res";
@@ -102,7 +117,7 @@ bool RunTick(Platform& platform) {
 
 void Frame() {
   const bool due = game->session->PollTick(WebSession::Now(), game->events);
-  if (!game->driver || game->over || game->input.Ended(game->run->world)) {
+  if (!game->driver || game->fast || game->over || game->input.Ended(game->run->world)) {
     game->events.clear();  // nothing will take them
     return;
   }
@@ -137,14 +152,18 @@ EMSCRIPTEN_KEEPALIVE const char* mx_play(const char* seed, int storage_ok) {
   }
   game->storage_ok = storage_ok != 0;
   std::unique_ptr<ScoreStore> scores;
+  BrowserScoreStore* browser = nullptr;
   if (game->storage_ok) {
-    scores = std::make_unique<BrowserScoreStore>();
+    auto store = std::make_unique<BrowserScoreStore>();
+    browser = store.get();
+    scores = std::move(store);
   } else {
     scores = std::make_unique<MemoryScoreStore>();
     game->messages.Tell(
         "this browser keeps no files for the page; the winners last until it is closed");
   }
   NewRun(value, std::move(scores), TickInput::Person());
+  game->browser_scores = browser;
   return Answer("");
 }
 
@@ -159,7 +178,7 @@ EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int
   if (!ParseInputScript(text ? text : "", "script", script, error)) return Answer(error);
   const uint64_t seed = script.seed.value_or(0);
   const StartValues start = script.start.value_or(StartValues{});
-  if (frames < 0) return Answer("frames: must be 0 or more");
+  if (frames < 0) return Answer("frames: must be a whole number from 0 to 2147483647");
   // Without a number of frames, a recording plays to its end line, a script to its last event.
   TickInput input =
       frames > 0 ? TickInput::Script(script, frames) : TickInput::Replay(std::move(script));
@@ -168,17 +187,48 @@ EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int
   std::remove(kReplayScoreFile);
   NewRun(seed, std::make_unique<ScoreFileStore>(kReplayScoreFile), std::move(input));
   game->run->settings.Start = start;
-  if (!fast) return Answer("");
+  if (fast) game->fast = std::make_unique<HeadlessPlatform>();
+  return Answer("");
+}
+
+// Runs up to `ticks` more ticks of a fast replay, back to back; once it has ended, shows its last
+// picture and returns 1, else 0.
+EMSCRIPTEN_KEEPALIVE int mx_run_fast(int ticks) {
+  using namespace mx;
+  if (!game->fast) return 1;
   World& g = game->run->world;
-  HeadlessPlatform headless;
+  HeadlessPlatform& headless = *game->fast;
   const std::vector<InputEvent> no_platform_input;
-  while (!game->over && !game->input.Ended(g)) {
+  for (int k = 0; k < ticks; ++k) {
+    if (game->over || game->input.Ended(g)) break;
     game->input.Deliver(g, no_platform_input);
     if (!RunTick(headless)) break;
   }
+  if (!game->over && !game->input.Ended(g)) return 0;
   const Rect whole{0, 0, headless.shown().width(), headless.shown().height()};
   game->session->platform().Present(headless.shown(), {&whole, 1});
-  return Answer("");
+  game->fast.reset();
+  return 1;
+}
+
+// The page's storage holds what this tab's last save asked for: the stored table is read again,
+// this game's new winners go into it, and it is written (the page keeps the result in the
+// browser's database and tells the other tabs). Returns what went wrong, empty if nothing did.
+EMSCRIPTEN_KEEPALIVE const char* mx_keep_winners() {
+  using namespace mx;
+  if (!game->browser_scores) return Answer("");
+  const std::string problem = game->browser_scores->Flush(game->run->world.Scores);
+  if (!problem.empty()) game->messages.Tell(game->browser_scores->Name() + ": " + problem);
+  return Answer(problem);
+}
+
+// Another tab kept a new table: it is read again and shown, this game's own new winners kept in
+// it. Not while a name is being entered, whose place must not move; its save merges all the same.
+EMSCRIPTEN_KEEPALIVE void mx_winners_changed() {
+  using namespace mx;
+  if (!game->browser_scores || game->run->world.ScreenState == kEntryScreen) return;
+  const std::string problem = game->browser_scores->Reload(game->run->world.Scores);
+  if (!problem.empty()) game->messages.Tell(game->browser_scores->Name() + ": " + problem);
 }
 
 // A mouse event on the canvas at a point of its backing store: kind 0 move, 1 press, 2 release;
@@ -271,7 +321,10 @@ EMSCRIPTEN_KEEPALIVE const char* mx_recording() {
   using namespace mx;
   if (!game->run || !game->recorder) return Answer("");
   std::string error;
-  if (!game->recorder->Flush(error)) return Answer("");
+  if (!game->recorder->Flush(error)) {
+    game->messages.Tell(error);
+    return Answer("");
+  }
   std::ifstream in(kRecordingFile, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();

@@ -51,7 +51,7 @@ class Browser:
                 self.close()
                 raise BrowserMissing("chromium did not start")
             time.sleep(0.05)
-        port = open(port_file).read().split()[0]
+        port = self.port = open(port_file).read().split()[0]
         with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as reply:
             targets = json.load(reply)
         page = next(t for t in targets if t["type"] == "page")
@@ -153,3 +153,29 @@ class Browser:
             params["clip"] = {**clip, "scale": 1}
         data = self.call("Page.captureScreenshot", **params)["data"]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
+
+
+class Tab(Browser):
+    """Another tab of a running browser: the same profile, so the same storage."""
+
+    def __init__(self, browser, width, height):
+        self.process = None
+        self.profile = None
+        self.port = browser.port
+        # A window of its own, so neither tab is hidden behind the other.
+        self.target = browser.call("Target.createTarget", url="about:blank", newWindow=True,
+                                   width=width, height=height)["targetId"]
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list") as reply:
+            target = next(t for t in json.load(reply) if t["id"] == self.target)
+        self.ws = websocket.create_connection(target["webSocketDebuggerUrl"], timeout=60,
+                                              suppress_origin=True)
+        self.next_id = 0
+        self.console = []
+        self.bytes_received = 0
+        self.call("Runtime.enable")
+        self.call("Page.enable")
+        self.resize(width, height)
+
+    def close(self):
+        self.ws.close()
+        urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/close/{self.target}").close()

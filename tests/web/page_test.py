@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
-from browser import Browser, BrowserMissing  # noqa: E402
+from browser import Browser, BrowserMissing, Tab  # noqa: E402
 from serve import make_server  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -150,6 +150,36 @@ def dump(b):
     return json.loads(b.eval("Module.dumpState()"))
 
 
+def take_and_drop(b, mouse):
+    """The golden highscore game's three takes and drops, each held until the game has taken the
+    stones or let them go: a real hand is never on the tick, so this part follows the game's
+    state rather than the script's ticks."""
+    b.wait_for("Module.frameCount() >= 575", what="the storage to fill")
+    carrying = "JSON.parse(Module.dumpState()).Carried.some((c) => c !== 0)"
+    for take, drop in (((150, 132), (157, 426)), ((180, 132), (157, 426)),
+                       ((210, 132), (136, 414))):
+        mouse.move(*take)
+        mouse.press("left", True)
+        b.wait_for(carrying, what=f"the row at {take} taken")
+        mouse.press("left", False)
+        mouse.move(*drop)
+        b.wait_for(f"Module.frameCount() >= {b.eval('Module.frameCount()') + 2}")
+        mouse.press("left", True)
+        b.wait_for("!" + carrying, what=f"the stones dropped at {drop}")
+        mouse.press("left", False)
+        b.wait_for(f"Module.frameCount() >= {b.eval('Module.frameCount()') + 6}")
+    b.wait_for("JSON.parse(Module.dumpState()).Kills >= 1", timeout=10, what="an explosion")
+
+
+def end_and_enter(b, text):
+    """ENDE, then the name on the entry screen and ENTER, at the script's pace."""
+    entry = [line for line in text.splitlines()
+             if line[:1].isdigit() and int(line.split()[0]) >= 600]
+    entry = [f"{b.eval('Module.frameCount()') + int(line.split()[0]) - 600 + 2} "
+             + line.split(maxsplit=1)[1] for line in entry]
+    play_script_by_hand(b, "\n".join(entry))
+
+
 class Failed(Exception):
     pass
 
@@ -183,21 +213,7 @@ def case_play_with_the_mouse(server, game, res, shots):
         # tick, so this part follows the game's state rather than the script's ticks.
         _, text, _ = read_case("highscore_entry")
         mouse = play_script_by_hand(b, "\n".join(text.splitlines()[:8]))
-        b.wait_for("Module.frameCount() >= 575", what="the storage to fill")
-        carrying = "JSON.parse(Module.dumpState()).Carried.some((c) => c !== 0)"
-        for take, drop in (((150, 132), (157, 426)), ((180, 132), (157, 426)),
-                           ((210, 132), (136, 414))):
-            mouse.move(*take)
-            mouse.press("left", True)
-            b.wait_for(carrying, what=f"the row at {take} taken")
-            mouse.press("left", False)
-            mouse.move(*drop)
-            b.wait_for(f"Module.frameCount() >= {b.eval('Module.frameCount()') + 2}")
-            mouse.press("left", True)
-            b.wait_for("!" + carrying, what=f"the stones dropped at {drop}")
-            mouse.press("left", False)
-            b.wait_for(f"Module.frameCount() >= {b.eval('Module.frameCount()') + 6}")
-        b.wait_for("JSON.parse(Module.dumpState()).Kills >= 1", timeout=10, what="an explosion")
+        take_and_drop(b, mouse)
         state = dump(b)
         check(state["GameRunning"] or state["GameOver"],
               f"START did not start the game: " + json.dumps({k: state[k] for k in ('ScreenState', 'FrameCount', 'Points', 'StonesPlaced', 'GameOver', 'MouseX', 'MouseY', 'Kills')}))
@@ -219,17 +235,13 @@ def case_play_with_the_mouse(server, game, res, shots):
         if shots:
             board.save(os.path.join(shots, "page-board-800x628.png"))
 
-        # ENDE, then the name on the entry screen and ENTER, at the script's pace.
-        entry = [line for line in text.splitlines()
-                 if line[:1].isdigit() and int(line.split()[0]) >= 600]
-        entry = [f"{b.eval('Module.frameCount()') + int(line.split()[0]) - 600 + 2} "
-                 + line.split(maxsplit=1)[1] for line in entry]
-        play_script_by_hand(b, "\n".join(entry))
+        end_and_enter(b, text)
         b.wait_for("JSON.parse(Module.dumpState()).ScreenState !== 4 && !Module.savesPending"
                    " && FS.analyzePath('/save/vodid.dat').exists", what="the winners kept")
         stored = b.eval("Array.from(FS.readFile('/save/vodid.dat'))")
         check(len(stored) == 976, f"vodid.dat holds {len(stored)} bytes")
-        check(not b.eval("FS.analyzePath('/save/vodid.dat.tmp').exists"), "temporary file left")
+        kept = b.eval("FS.readdir('/save').filter((n) => n !== '.' && n !== '..')")
+        check(kept == ["vodid.dat"], f"/save holds more than the winners file: {kept}")
         entered = dump(b)["ScoreTable"]
 
         b.eval("window.beforeReload = true")
@@ -278,6 +290,94 @@ def case_seeded_script_as_native(server, game, res, shots):
         winners = bytes(b.eval("Array.from(FS.readFile('/tmp/vodid.dat'))"))
         check(native["winners"] is not None and winners == native["winners"],
               "fast replay: the winners file differs from the native one")
+    finally:
+        b.close()
+
+
+def entry_script(letters):
+    """The golden entry game of seed 8, its name spelt `letters`."""
+    _, text, _ = read_case("highscore_entry")
+    for tick, golden, letter in zip((660, 670, 680), ("445", "505", "565"), letters):
+        text = text.replace(f"{tick} move {golden} 370",
+                            f"{tick} move {105 + 20 * (ord(letter) - ord('A'))} 370")
+    return text
+
+
+def winners_of(b):
+    return [w["WinnerName"] for table in dump(b)["ScoreTable"] for w in table]
+
+
+def case_two_tabs_keep_both_winners(server, game, res, shots):
+    """Two tabs of one browser play at once and enter different winners: each save reads the
+    browser's storage again under a lock both tabs take, so both winners are kept, and each tab
+    learns of the other's and shows it."""
+    a = Browser(*EXACT_SIZE)
+    tabs = [a]
+    try:
+        b = Tab(a, *EXACT_SIZE)
+        tabs.append(b)
+        for tab in tabs:
+            tab.open(server.url + "?seed=8")
+        for tab in tabs:
+            check(wait_started(tab) == "ok", "a tab did not start")
+            check(tab.eval("Module.storageOk") is True, "the browser's storage was refused")
+        problems = []
+
+        def play(tab, letters):
+            try:
+                text = entry_script(letters)
+                take_and_drop(tab, play_script_by_hand(tab, "\n".join(text.splitlines()[:8])))
+                end_and_enter(tab, text)
+                tab.wait_for("JSON.parse(Module.dumpState()).ScreenState !== 4 && "
+                             "!Module.savesPending", what="the winners kept")
+            except Exception as problem:  # told by the main thread
+                problems.append(f"{letters}: {problem}")
+
+        # Each tab has its own connection, so the two hands play at once.
+        hands = [threading.Thread(target=play, args=(a, "RUX")),
+                 threading.Thread(target=play, args=(b, "ABC"))]
+        for hand in hands:
+            hand.start()
+        for hand in hands:
+            hand.join()
+        check(not problems, "; ".join(problems))
+        for tab, mine, theirs in ((a, "RUX", "ABC"), (b, "ABC", "RUX")):
+            check(mine in winners_of(tab), f"{mine} was not entered: {winners_of(tab)[:10]}")
+            tab.wait_for(f"JSON.parse(Module.dumpState()).ScoreTable.flat()"
+                         f".some((w) => w.WinnerName === '{theirs}')", timeout=10,
+                         what=f"the other tab's {theirs} to be shown")
+        stored = bytes(a.eval("Array.from(FS.readFile('/save/vodid.dat'))"))
+        check(b"RUX" in stored and b"ABC" in stored, "the storage lost a winner")
+        a.eval("window.beforeReload = true")
+        a.reload()
+        a.wait_for("!window.beforeReload", what="the reload")
+        check(wait_started(a) == "ok", "the game did not start again")
+        a.wait_for("Module.frameCount() > 12", what="the winners table")
+        names = winners_of(a)
+        check("RUX" in names and "ABC" in names, f"after a reload: {names[:10]}")
+    finally:
+        for tab in reversed(tabs):
+            tab.close()
+
+
+def case_long_fast_runs(server, game, res, shots):
+    """A fast replay gives the page a turn between slices, and a number of frames beyond the
+    headless runner's limit is refused."""
+    b = Browser(*EXACT_SIZE)
+    try:
+        b.open(server.url)
+        check(wait_started(b) == "ok", "the game did not start")
+        for frames in (2 ** 32 + 11, 2 ** 31, -1, 1.5):
+            problem = b.eval(f"Module.runScript('seed 1\\n', {frames}, true)")
+            check(problem.startswith("frames: must be a whole number"), f"{frames}: {problem!r}")
+        b.eval("window.turns = 0; window.fastRun = null; setInterval(() => window.turns++, 0);"
+               "Module.runScript('seed 1\\n', 40000, true).then((r) => { window.fastRun = r; });"
+               "true")
+        b.wait_for("window.turns > 5 && Module.frameCount() < 40000", timeout=30,
+                   what="the page to get turns during the run")
+        b.wait_for("window.fastRun !== null", timeout=60, what="the fast run's end")
+        check(b.eval("window.fastRun") == "", "the fast run failed")
+        check(b.eval("Module.frameCount()") == 40000, "the fast run did not reach its end")
     finally:
         b.close()
 
@@ -612,7 +712,8 @@ def main():
         for case in (case_play_with_the_mouse, case_seeded_script_as_native,
                      case_language_switch, case_refused_storage, case_hidden_tab_stands_still,
                      case_every_pixel_ratio_and_zoom, case_whole_game_by_taps,
-                     case_loading_errors_and_offline, case_end_seed_and_recording):
+                     case_loading_errors_and_offline, case_end_seed_and_recording,
+                     case_two_tabs_keep_both_winners, case_long_fast_runs):
             if args.only and args.only not in case.__name__:
                 continue
             started = time.time()
