@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/input_script.h"
@@ -98,10 +98,11 @@ std::vector<Case> GoldenCases() {
     text << file.rdbuf();
     Case c;
     c.name = entry.path().stem().string();
-    std::smatch frames;
     const std::string body = text.str();
-    if (!std::regex_search(body, frames, std::regex("# frames ([0-9]+)"))) continue;
-    c.frames = std::stoi(frames[1]);
+    constexpr std::string_view kFrames = "# frames ";
+    const size_t at = body.find(kFrames);
+    if (at == std::string::npos) continue;
+    c.frames = std::stoi(body.substr(at + kFrames.size()));
     std::string error;
     EXPECT_TRUE(ParseInputScript(body, c.name, c.script, error)) << error;
     cases.push_back(std::move(c));
