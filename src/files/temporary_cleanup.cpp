@@ -66,7 +66,9 @@ std::string RemoveLeftoverTemporaries(const std::vector<std::string>& folders) {
     for (fs::directory_iterator it(canonical, ec), end; !ec && it != end; it.increment(ec)) {
       const std::string name = it->path().filename().string();
       struct stat st {};
-      if (!Ended(WriterOf(name)) || ::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+      // Only this user's own: in a shared folder such as /tmp another user's file is theirs.
+      if (!Ended(WriterOf(name)) || ::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+          st.st_uid != ::geteuid())
         continue;
       if (::unlink(it->path().c_str()) == 0) {
         ++removed;

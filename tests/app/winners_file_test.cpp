@@ -382,7 +382,7 @@ TEST_F(WinnersFile, CutLastLinesAreLeftOut) {
 }
 
 // Temporaries whose writer has ended are removed at the next start, with one line; a live
-// writer's and anything else hidden stay.
+// writer's, another user's and anything else hidden stay.
 TEST_F(WinnersFile, LeftoversOfEndedRunsAreRemoved) {
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
@@ -394,6 +394,8 @@ TEST_F(WinnersFile, LeftoversOfEndedRunsAreRemoved) {
   Write(".vodid.dat." + live + "-0.tmp", "a live writer's");
   Write(".hidden.tmp", "not a writer's");
   Write(".vodid.dat." + dead + "-x.tmp", "not a writer's name");
+  Write(".other.dat." + dead + "-1.tmp", "another user's");
+  ASSERT_EQ(::chown((game / (".other.dat." + dead + "-1.tmp")).c_str(), kNobody, kNobody), 0);
   const RunResult run = RunHeadless(11, {"--dump", "out/d.json"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("removed 2 temporary files left by ended runs in "), std::string::npos)
@@ -404,6 +406,7 @@ TEST_F(WinnersFile, LeftoversOfEndedRunsAreRemoved) {
   EXPECT_EQ(Read(".vodid.dat." + live + "-0.tmp"), "a live writer's");
   EXPECT_EQ(Read(".hidden.tmp"), "not a writer's");
   EXPECT_TRUE(fs::exists(game / (".vodid.dat." + dead + "-x.tmp")));
+  EXPECT_EQ(Read(".other.dat." + dead + "-1.tmp"), "another user's");
 }
 
 // The one-time copy of an old ./vodid.dat into the data folder: refused by the folder, it says
