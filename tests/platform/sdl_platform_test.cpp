@@ -230,6 +230,49 @@ TEST_F(SdlPlatformTest, TheKeptPictureFollowsTheChangedRectangles) {
   EXPECT_EQ(kept.at(400, 300), MatchColour(0, 0, 255));
 }
 
+// Writes `colour` straight onto the window's screen, behind the platform's back.
+void Scribble(SDL_Window* window, uint8_t r, uint8_t g, uint8_t b) {
+  SDL_Surface* screen = SDL_GetWindowSurface(window);
+  ASSERT_NE(screen, nullptr);
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, r, g, b));
+}
+
+// A present with nothing changed shows nothing, and one with a changed rectangle copies only
+// what it reaches (SDL's software renderer keeps the rest of the screen); the pause redraws it
+// all, its note in the painter's hand.
+TEST_F(SdlPlatformTest, OnlyWhatChangedReachesTheScreen) {
+  Open(true);
+  SDL_Window* window = platform_->window();
+  Surface picture(800, 600);
+  picture.Fill(MatchColour(0, 0, 255));
+  platform_->Present(picture, {&kWhole, 1});
+  EXPECT_PRED2(Near, ShownAt(window, 400, 300), 0x0000FFu);
+  Scribble(window, 0, 255, 0);
+  platform_->Present(picture, {});
+  EXPECT_EQ(ShownAt(window, 400, 300), 0x00FF00u) << "a still picture is not presented again";
+  const Rect changed{0, 0, 40, 20};
+  for (int y = changed.top; y < changed.bottom; ++y)
+    for (int x = changed.left; x < changed.right; ++x) picture.row(y)[x] = MatchColour(255, 0, 0);
+  platform_->Present(picture, {&changed, 1});
+  EXPECT_PRED2(Near, ShownAt(window, 10, 10), 0xFF0000u);
+  EXPECT_EQ(ShownAt(window, 400, 300), 0x00FF00u) << "outside the changed rectangle";
+  int notes = 0;
+  platform_->SetOverlayPainter([&notes](Surface& noted, Overlay overlay) {
+    EXPECT_EQ(overlay, Overlay::kPause);
+    noted.row(300)[400] = MatchColour(255, 255, 255);
+    ++notes;
+    return true;
+  });
+  platform_->ShowAgain(true);
+  EXPECT_EQ(notes, 1);
+  EXPECT_PRED2(Near, ShownAt(window, 400, 300), 0xFFFFFFu) << "the note";
+  EXPECT_PRED2(Near, ShownAt(window, 500, 300), 0x0000FFu) << "the whole picture again";
+  EXPECT_PRED2(Near, ShownAt(window, 10, 10), 0xFF0000u);
+  EXPECT_EQ(platform_->shown().pixels(), picture.pixels()) << "the kept one untouched";
+  platform_->ShowAgain(false);
+  EXPECT_PRED2(Near, ShownAt(window, 400, 300), 0x0000FFu) << "the note taken away";
+}
+
 TEST_F(SdlPlatformTest, FullScreenTakesTheDesktopsOwnSize) {
   Open(false);
   SDL_DisplayMode desktop;
