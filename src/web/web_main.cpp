@@ -16,8 +16,10 @@
 #include "app/input_recorder.h"
 #include "app/input_script.h"
 #include "app/seed.h"
+#include "app/settings_store.h"
 #include "app/state_dump.h"
 #include "app/tick_input.h"
+#include "app/window_settings.h"
 #include "core/screen_states.h"
 #include "core/texts.h"
 #include "platform/platform.h"
@@ -25,6 +27,7 @@
 #include "player/touch_assist.h"
 #include "rules/console.h"
 #include "web/browser_score_store.h"
+#include "web/page_settings_store.h"
 
 namespace mx {
 
@@ -51,6 +54,12 @@ struct Game {
   // A fast replay in progress: its ticks run in slices the page hands out, between which the
   // page stays responsive.
   std::unique_ptr<HeadlessPlatform> fast;
+  // The player's settings in the page's storage: a game played on the page starts with them and
+  // keeps them as they change; a replay neither reads nor writes them.
+  PageSettingsStore settings_store;
+  std::unique_ptr<SettingsKeeper> keeper;
+  KeptSettings kept;
+  bool keeps_settings = false;
 };
 
 Game* game = nullptr;
@@ -75,12 +84,14 @@ void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores, TickInput input) 
   game->run->settings.Seed = seed;
   game->run->world.Lang = game->language;
   game->driver = std::make_unique<FrameDriver>(*game->run, *game->scores, game->messages);
+  game->keeps_settings = !input.ShowsPointer();
+  if (game->keeps_settings) game->run->settings.Start = game->kept.game;
   game->input = std::move(input);
   game->recorder.reset();
   if (!game->input.ShowsPointer()) {
     game->recorder = std::make_unique<InputRecorder>();
     std::string error;
-    if (game->recorder->Open(kRecordingFile, seed, error)) {
+    if (game->recorder->Open(kRecordingFile, seed, game->run->settings.Start, error)) {
       game->input.RecordTo(*game->recorder);
     } else {
       game->messages.Tell(error);
@@ -115,6 +126,18 @@ bool RunTick(Platform& platform) {
   return true;
 }
 
+// The settings as they stand written when they changed (at most once a second), or whatever is
+// left when the page goes away (`finish`).
+void KeepSettings(bool finish) {
+  if (!game->keeper || !game->keeps_settings || !game->run) return;
+  const KeptSettings now = SettingsNow(game->run->world, game->kept, false, false);
+  if (finish) {
+    game->keeper->Finish(now);
+  } else {
+    game->keeper->Update(now, WebSession::Now());
+  }
+}
+
 void Frame() {
   const bool due = game->session->PollTick(WebSession::Now(), game->events);
   if (!game->driver || game->fast || game->over || game->input.Ended(game->run->world)) {
@@ -125,6 +148,7 @@ void Frame() {
   game->input.Deliver(game->run->world, game->events);
   game->events.clear();
   RunTick(game->session->platform());
+  KeepSettings(false);
 }
 
 const char* Answer(std::string text) {
@@ -283,6 +307,7 @@ EMSCRIPTEN_KEEPALIVE void mx_set_hold(int holds) {
 EMSCRIPTEN_KEEPALIVE void mx_set_scaling(int scaling) {
   if (scaling < 0 || scaling > 2) return;
   mx::game->session->platform().SetScaling(mx::Scaling(scaling));
+  mx::game->kept.scaling = mx::Scaling(scaling);
 }
 
 // The picture's place on the backing store, "x y w h".
@@ -307,6 +332,11 @@ EMSCRIPTEN_KEEPALIVE const char* mx_set_language(const char* code) {
   game->language = *language;
   if (game->run) game->run->world.Lang = *language;
   return Answer("");
+}
+
+// The page goes away: the settings not yet kept are written now.
+EMSCRIPTEN_KEEPALIVE void mx_keep_settings() {
+  mx::KeepSettings(true);
 }
 
 // The game's seed, empty before a game.
@@ -353,6 +383,9 @@ int main() {
     game->messages.Tell(error);
     return 1;
   }
+  game->keeper = std::make_unique<SettingsKeeper>(game->settings_store, game->messages);
+  game->kept = game->keeper->Load();
+  game->language = game->kept.language;  // the page may choose another before the first game
   // Nothing ticks until the page has called mx_play or mx_run_script.
   emscripten_set_main_loop(Frame, 0, false);
   emscripten_run_script("Module.onGameReady()");

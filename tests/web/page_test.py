@@ -433,6 +433,49 @@ def case_language_switch(server, game, res, shots):
         b.close()
 
 
+def case_settings_kept(server, game, res, shots):
+    """SOUND up, TOR2 and English chosen on the page: after a reload the game starts with them,
+    kept in the page's storage as the desktop's settings.json; a replayed script starts with the
+    game's own start values all the same."""
+    b = Browser(*EXACT_SIZE)
+    try:
+        b.open(server.url + "?seed=5")
+        check(wait_started(b) == "ok", "the game did not start")
+        b.wait_for("Module.frameCount() > 12", what="the first board")
+        mouse = Mouse(b)
+        mouse.move(450, 27)
+        mouse.press("left", True)
+        start = b.eval("Module.frameCount()")
+        b.wait_for(f"Module.frameCount() > {start + 20}", what="SOUND held")
+        mouse.press("left", False)
+        mouse.move(690, 140)
+        mouse.press("left", True)
+        mouse.press("left", False)
+        click_element(b, "lang-en")
+        b.wait_for("JSON.parse(Module.dumpState()).GameType === 7", what="TOR2 chosen")
+        volume = dump(b)["Volume"]
+        check(volume > 35000, f"SOUND did not go up: {volume}")
+        b.eval("window.beforeReload = true")
+        b.reload()
+        b.wait_for("!window.beforeReload", what="the reload")
+        check(wait_started(b) == "ok", "the game did not start again")
+        b.wait_for("Module.frameCount() > 12", what="the board after the reload")
+        state = dump(b)
+        check(state["GameType"] == 7 and state["Volume"] == volume,
+              f"not kept: type {state['GameType']}, volume {state['Volume']} (was {volume})")
+        check("HELP" in shown_texts(b), "the language was not kept")
+        kept = json.loads(b.eval("localStorage.getItem('miralux3.settings')"))
+        check(kept["game_type"] == 7 and kept["language"] == "en", f"the page keeps {kept}")
+        trouble = b.eval("Module.runScript('seed 5\\n', 12, true)")
+        check(trouble == "", f"the script did not run: {trouble}")
+        check(dump(b)["GameType"] == 3 and dump(b)["Volume"] == 35000,
+              "a replayed script started from the kept settings")
+        if shots:
+            b.screenshot().save(os.path.join(shots, "page-settings-kept-800x628.png"))
+    finally:
+        b.close()
+
+
 def case_refused_storage(server, game, res, shots):
     """Without the browser's database the game plays with a table in memory and says so once."""
     b = Browser(*EXACT_SIZE)
@@ -710,7 +753,8 @@ def main():
     failed = 0
     try:
         for case in (case_play_with_the_mouse, case_seeded_script_as_native,
-                     case_language_switch, case_refused_storage, case_hidden_tab_stands_still,
+                     case_language_switch, case_settings_kept, case_refused_storage,
+                     case_hidden_tab_stands_still,
                      case_every_pixel_ratio_and_zoom, case_whole_game_by_taps,
                      case_loading_errors_and_offline, case_end_seed_and_recording,
                      case_two_tabs_keep_both_winners, case_long_fast_runs):
