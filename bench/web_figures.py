@@ -1,6 +1,8 @@
 """Figures of the browser build, measured in headless Chromium against the native headless game:
-the time from page load to the first game picture, ticks per second of the same seeded game, and
-screenshots of the page at two window sizes and in full screen.
+the bytes of a first load over the wire, the time from page load to the first game picture (also
+at 10 Mbit/s), ticks per second of the same seeded game, the share of one core the page costs on
+the still start screen and while a game plays, and screenshots of the page at two window sizes
+and in full screen.
 
     /usr/bin/python3 bench/web_figures.py WWW_DIR NATIVE_GAME RES_DIR OUT_DIR
 
@@ -27,6 +29,40 @@ def native_seconds(game, res, case_path, frames):
         return time.perf_counter() - started
 
 
+def cpu_seconds_by_kind(profile):
+    """User and system time of each kind of Chromium process (browser, renderer, gpu-process, ...)
+    started with `profile`, from /proc."""
+    ticks = os.sysconf("SC_CLK_TCK")
+    seconds = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            fields = open(f"/proc/{entry}/stat").read().rsplit(")", 1)[1].split()
+            words = open(f"/proc/{entry}/cmdline").read().replace("\0", " ").split()
+        except OSError:
+            continue
+        if not any(profile in w for w in words):
+            continue
+        kind = next((w[len("--type="):] for w in words if w.startswith("--type=")), "browser")
+        seconds[kind] = seconds.get(kind, 0) + (int(fields[11]) + int(fields[12])) / ticks
+    return seconds
+
+
+def cpu_share(b, seconds=10):
+    """The share of one core each kind of Chromium process spends over `seconds`, and all."""
+    c0, t0 = cpu_seconds_by_kind(b.profile), time.time()
+    time.sleep(seconds)
+    c1, dt = cpu_seconds_by_kind(b.profile), time.time() - t0
+    shares = {k: (v - c0.get(k, 0)) / dt for k, v in c1.items()}
+    return sum(shares.values()), shares
+
+
+def share_text(total, shares):
+    parts = ", ".join(f"{k} {v:.1%}" for k, v in sorted(shares.items()) if v >= 0.001)
+    return f"{total:.1%} of one core ({parts})"
+
+
 def main():
     www, game, res, out = sys.argv[1:5]
     os.makedirs(out, exist_ok=True)
@@ -43,6 +79,44 @@ def main():
                 b.close()
         print("first game picture after page load: "
               + ", ".join(f"{ms:.0f} ms" for ms in firsts) + " (fresh browser each)")
+
+        b = Browser(1280, 720)
+        try:
+            b.call("Network.enable")
+            b.call("Network.emulateNetworkConditions", offline=False, latency=20,
+                   downloadThroughput=10e6 / 8, uploadThroughput=10e6 / 8)
+            before = server.httpd.bytes_sent
+            b.open(server.url + "?seed=1")
+            wait_started(b)
+            first = b.wait_for("Module.firstPictureMs", what="the first picture")
+            b.wait_for("!!navigator.serviceWorker.controller", what="the service worker")
+            time.sleep(1)
+            print(f"first load: {(server.httpd.bytes_sent - before) / 1e6:.2f} MB over the wire "
+                  f"(the service worker's fetches included); first game picture at 10 Mbit/s "
+                  f"and 20 ms latency: {first:.0f} ms")
+        finally:
+            b.close()
+
+        b = Browser(1280, 720)
+        try:
+            b.open(server.url + "?seed=1")
+            wait_started(b)
+            b.wait_for("Module.frameCount() > 40")
+            paints = b.eval("Module.paints")
+            still = share_text(*cpu_share(b))
+            print(f"CPU on the still start screen: {still}, "
+                  f"{b.eval('Module.paints') - paints} picture updates in 10 s")
+            path, text, frames = read_case("replay_4000")
+            b.open(server.url + "?script=cases/replay_4000.txt")
+            wait_started(b)
+            b.wait_for("Module.frameCount() > 600", timeout=60)
+            paints, f0 = b.eval("Module.paints"), b.eval("Module.frameCount()")
+            playing = share_text(*cpu_share(b))
+            print(f"CPU while a recorded game plays at its pace: {playing}, "
+                  f"{b.eval('Module.paints') - paints} picture updates in "
+                  f"{b.eval('Module.frameCount()') - f0} ticks")
+        finally:
+            b.close()
 
         path, text, frames = read_case("replay_4000")
         b = Browser(1280, 720)

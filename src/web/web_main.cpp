@@ -361,6 +361,14 @@ EMSCRIPTEN_KEEPALIVE const char* mx_recording() {
   return Answer(text.str() + FormatEndLine(game->run->world.FrameCount) + "\n");
 }
 
+// Runs the tick if one is due; returns the milliseconds until the next is. The page calls it
+// again then, so a page whose picture stands still does no more than its ticks.
+EMSCRIPTEN_KEEPALIVE int mx_frame() {
+  using namespace mx;
+  Frame();
+  return int(game->session->MillisecondsUntilDue(WebSession::Now()));
+}
+
 // The whole game state as the headless runner's --dump writes it.
 EMSCRIPTEN_KEEPALIVE const char* mx_dump_state() {
   using namespace mx;
@@ -386,8 +394,7 @@ int main() {
   game->keeper = std::make_unique<SettingsKeeper>(game->settings_store, game->messages);
   game->kept = game->keeper->Load();
   game->language = game->kept.language;  // the page may choose another before the first game
-  // Nothing ticks until the page has called mx_play or mx_run_script.
-  emscripten_set_main_loop(Frame, 0, false);
+  // Nothing ticks until the page has called mx_play or mx_run_script; the page calls mx_frame.
   emscripten_run_script("Module.onGameReady()");
   return 0;
 }

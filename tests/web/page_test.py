@@ -696,6 +696,12 @@ def case_end_seed_and_recording(server, game, res, shots):
         link = b.eval("[document.getElementById('seed').innerText,"
                       " document.getElementById('seed').getAttribute('href')]")
         check(link == ["Spiel 77", "?seed=77"], f"the seed shown: {link}")
+        # The start screen stands still: the game ticks, the page paints nothing.
+        paints, ticks = b.eval("[Module.paints, Module.frameCount()]")
+        time.sleep(1)
+        now = b.eval("[Module.paints, Module.frameCount()]")
+        check(now[1] >= ticks + 20 and now[0] == paints,
+              f"still start screen: {now[0] - paints} paints in {now[1] - ticks} ticks")
         click_start(b)
         b.wait_for("Module.frameCount() > 80")
         b.key("p", "KeyP", 80)

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -12,15 +13,20 @@ namespace mx {
 
 namespace {
 
-// The page's side (index.html): the picture kept in an 800 x 600 canvas of its own, drawn onto
-// the visible canvas at the view.
-EM_JS(void, mx_js_update, (const uint8_t* rgba, int top, int rows),
-      { Module.pictureRows(HEAPU8.subarray(rgba, rgba + rows * 800 * 4), top, rows); });
-EM_JS(void, mx_js_present,
-      (int x, int y, int w, int h, int prescale, int linear, const int* blocks, int count), {
-        Module.presentPicture(x, y, w, h, prescale, linear,
-                              HEAP32.subarray(blocks >> 2, (blocks >> 2) + count * 4));
+// The page's side (index.html). A part of the picture comes widened to RGBA and blown up by the
+// plan's whole multiple, with the scaling's place for it on the canvas and the rectangle of the
+// canvas it may change; the page draws it there, filtered when the plan says so.
+EM_JS(void, mx_js_part,
+      (const uint8_t* rgba, int w, int h, double dx, double dy, double dw, double dh, int cx,
+       int cy, int cw, int ch, int linear, int whole),
+      {
+        Module.picturePart(HEAPU8.subarray(rgba, rgba + w * h * 4), w, h, dx, dy, dw, dh, cx, cy,
+                           cw, ch, linear, whole);
       });
+// Black around the view, and the pause's veil and blocks.
+EM_JS(void, mx_js_frame, (int x, int y, int w, int h, const int* blocks, int count), {
+  Module.pictureFrame(x, y, w, h, HEAP32.subarray(blocks >> 2, (blocks >> 2) + count * 4));
+});
 
 ScalePlan Plan(Scaling scaling) {
   int out_w = 0, out_h = 0;
@@ -28,52 +34,77 @@ ScalePlan Plan(Scaling scaling) {
   return PlanScaling(out_w, out_h, scaling, CanvasPlatform::kWidth, CanvasPlatform::kHeight);
 }
 
+// Source pixels around a part that the linear step reads beside it.
+constexpr int kFilterMargin = 2;
+// More changed rectangles than this go as the one around them all.
+constexpr size_t kMostParts = 24;
+
 }  // namespace
 
-CanvasPlatform::CanvasPlatform()
-    : shown_(size_t(kWidth) * kHeight, 0), rgba_(size_t(kWidth) * kHeight * 4) {}
+CanvasPlatform::CanvasPlatform() = default;
 
 ViewRect CanvasPlatform::View() const {
   return Plan(scaling_).view;
 }
 
-void CanvasPlatform::Present(const Surface& picture, std::span<const Rect>) {
-  const uint16_t* now = picture.pixels().data();
-  int top = kHeight, bottom = -1;
-  for (int y = 0; y < kHeight; ++y) {
-    if (std::memcmp(now + y * kWidth, shown_.data() + y * kWidth, kWidth * sizeof(uint16_t)) != 0) {
-      if (top == kHeight) top = y;
-      bottom = y;
-    }
-  }
-  if (bottom < 0 && shown_count_ > 0) return;  // the picture did not change
-  if (bottom < 0) top = 0, bottom = kHeight - 1;
-  const int rows = bottom - top + 1;
-  std::memcpy(shown_.data() + top * kWidth, now + top * kWidth, size_t(rows) * kWidth * 2);
+void CanvasPlatform::DrawPart(const Rect& part, const ScalePlan& plan, bool whole) {
+  const ViewRect& v = plan.view;
+  const int p = std::max(1, plan.prescale);
+  const int margin = plan.linear ? kFilterMargin : 0;
+  const Rect e{std::max(part.left - margin, 0), std::max(part.top - margin, 0),
+               std::min(part.right + margin, kWidth), std::min(part.bottom + margin, kHeight)};
+  const int w = (e.right - e.left) * p, h = (e.bottom - e.top) * p;
+  rgba_.resize(size_t(w) * h * 4);
+  const Surface& picture = shown_.picture();
   uint8_t* out = rgba_.data();
-  for (const uint16_t* p = now + top * kWidth; p != now + (bottom + 1) * kWidth; ++p) {
-    const uint16_t c = *p;
-    const int r = c >> 11, g = (c >> 5) & 63, b = c & 31;
-    *out++ = uint8_t((r << 3) | (r >> 2));
-    *out++ = uint8_t((g << 2) | (g >> 4));
-    *out++ = uint8_t((b << 3) | (b >> 2));
-    *out++ = 255;
+  for (int y = e.top; y < e.bottom; ++y) {
+    const uint8_t* row_start = out;
+    const uint16_t* row = picture.pixels().data() + size_t(y) * picture.width();
+    for (int x = e.left; x < e.right; ++x) {
+      const uint16_t c = row[x];
+      const int r = c >> 11, g = (c >> 5) & 63, b = c & 31;
+      const uint8_t px[4] = {uint8_t((r << 3) | (r >> 2)), uint8_t((g << 2) | (g >> 4)),
+                             uint8_t((b << 3) | (b >> 2)), 255};
+      for (int k = 0; k < p; ++k, out += 4) std::memcpy(out, px, 4);
+    }
+    for (int k = 1; k < p; ++k, out += size_t(w) * 4) std::memcpy(out, row_start, size_t(w) * 4);
   }
-  mx_js_update(rgba_.data(), top, rows);
+  const double sx = double(v.w) / kWidth, sy = double(v.h) / kHeight;
+  // The canvas pixels the part reaches, rounded outwards.
+  const int cx = v.x + int(std::floor(part.left * sx)), cy = v.y + int(std::floor(part.top * sy));
+  const int cr = v.x + int(std::ceil(part.right * sx)), cb = v.y + int(std::ceil(part.bottom * sy));
+  mx_js_part(rgba_.data(), w, h, v.x + e.left * sx, v.y + e.top * sy, (e.right - e.left) * sx,
+             (e.bottom - e.top) * sy, cx, cy, cr - cx, cb - cy, plan.linear ? 1 : 0, whole ? 1 : 0);
+}
+
+void CanvasPlatform::Present(const Surface& picture, std::span<const Rect> changed) {
+  shown_.Update(picture, changed);
+  if (changed.empty()) return;  // the picture did not change
   ++shown_count_;
-  ShowAgain(paused_);
+  if (paused_) return ShowAgain(true);
+  const ScalePlan plan = Plan(scaling_);
+  if (changed.size() > kMostParts) {
+    Rect box{kWidth, kHeight, 0, 0};
+    for (const Rect& r : changed) {
+      box = {std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+             std::max(box.bottom, r.bottom)};
+    }
+    DrawPart(box, plan, false);
+    return;
+  }
+  for (const Rect& r : changed) DrawPart(r, plan, false);
 }
 
 void CanvasPlatform::ShowAgain(bool paused) {
   paused_ = paused;
   const ScalePlan plan = Plan(scaling_);
+  DrawPart({0, 0, kWidth, kHeight}, plan, true);
   const ViewRect& v = plan.view;
   std::vector<int> blocks;
   if (paused) {
     for (const ViewRect& b : PauseBlocks(v)) blocks.insert(blocks.end(), {b.x, b.y, b.w, b.h});
   }
-  mx_js_present(v.x, v.y, v.w, v.h, plan.prescale, plan.linear ? 1 : 0, blocks.data(),
-                int(blocks.size() / 4));
+  mx_js_frame(v.x, v.y, v.w, v.h, blocks.data(), int(blocks.size() / 4));
 }
 
 void CanvasPlatform::SetScaling(Scaling scaling) {

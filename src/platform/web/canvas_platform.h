@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/shown_picture.h"
 #include "platform/viewport.h"
 #include "platform/wave_player.h"
 
@@ -21,7 +22,7 @@ class CanvasPlatform : public Platform {
 
   CanvasPlatform();
 
-  // Hands the page the rows that differ from the picture it shows; nothing when none do.
+  // Hands the page the part of the picture that changed; nothing when none did.
   void Present(const Surface& picture, std::span<const Rect> changed) override;
   void SetTimerEnabled(bool on) override { timer_on_ = on; }
   void PlayWave(int cue, int pan, int volume) override;
@@ -40,8 +41,12 @@ class CanvasPlatform : public Platform {
   int64_t shown() const { return shown_count_; }
 
  private:
-  std::vector<uint16_t> shown_;  // what the page holds
-  std::vector<uint8_t> rgba_;    // the changed rows, widened for the page
+  // Hands the page one part of the kept picture, blown up by the plan's multiple, for its place
+  // on the canvas; `whole` for the whole picture anew.
+  void DrawPart(const Rect& part, const ScalePlan& plan, bool whole);
+
+  ShownPicture shown_;         // what the page shows
+  std::vector<uint8_t> rgba_;  // one part, widened and blown up for the page
   Scaling scaling_ = Scaling::Sharp;
   bool timer_on_ = true;
   bool paused_ = false;

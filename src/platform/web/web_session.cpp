@@ -80,6 +80,11 @@ void WebSession::SetHold(int holds) {
   platform_->ShowAgain((holds_ & (kPausedByKey | kBlurred)) != 0);
 }
 
+uint32_t WebSession::MillisecondsUntilDue(uint64_t now_ms) const {
+  if (!Ticking()) return 250;
+  return clock_->MillisecondsUntilDue(now_ms);
+}
+
 bool WebSession::PollTick(uint64_t now_ms, std::vector<InputEvent>& events) {
   if (ticked_) {
     pressed_since_tick_ = 0;

@@ -1,6 +1,7 @@
 // The game in a browser tab: the canvas, the sound through Web Audio, the page's pointer and keys
-// and the 33 ms clock, behind a face with nothing of SDL in it. The browser calls us once per
-// animation frame, so nothing here waits: each call says whether a tick is due.
+// and the 33 ms clock, behind a face with nothing of SDL in it. The page calls us on a timer set
+// for the next tick (an animation frame each would cost a still page its frames); nothing here
+// waits: each call says whether a tick is due, and how long until one is.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,9 @@ class WebSession {
   // for the next one, so a tap as short as a frame is still a press the game sees. One tick per
   // due interval and nothing caught up; the clock stands while held or with the timer off.
   bool PollTick(uint64_t now_ms, std::vector<InputEvent>& events);
+
+  // How long until a tick is due at `now_ms`; a while (a quarter second) when the clock stands.
+  uint32_t MillisecondsUntilDue(uint64_t now_ms) const;
 
   // Milliseconds on the clock PollTick expects.
   static uint64_t Now();
