@@ -397,7 +397,8 @@ def shown_texts(b):
 
 def case_language_switch(server, game, res, shots):
     """DE / EN beside the picture: the game's texts and the page's words change at once and the
-    game goes on; ?lang=en starts in English, and German is the start otherwise."""
+    game goes on; the choice is kept over a reload; ?lang=en starts in English, and German is the
+    start otherwise."""
     b = Browser(*EXACT_SIZE)
     try:
         b.open(server.url + "?seed=5")
@@ -420,10 +421,23 @@ def case_language_switch(server, game, res, shots):
         check(b.eval("Module.frameCount()") > before, "the game stopped")
         if shots:
             b.screenshot().save(os.path.join(shots, "page-english-800x628.png"))
+        # The choice is kept for the page: a reload starts in English.
+        b.eval("window.beforeReload = true")
+        b.reload()
+        b.wait_for("!window.beforeReload", what="the reload")
+        check(wait_started(b) == "ok", "the game did not start again")
+        b.wait_for("Module.frameCount() > 12", what="the board after the reload")
+        check("HELP" in shown_texts(b), "the language was not kept over a reload")
+        check(b.eval("JSON.parse(localStorage.getItem('miralux3.settings')).language") == "en",
+              "the kept settings do not say en")
         click_element(b, "lang-de")
         b.wait_for("JSON.parse(Module.dumpState()).Texts.some((t) => t.text === 'HILFE')",
                    what="the German texts again")
         check(b.eval("document.documentElement.lang") == "de", "the page is not German again")
+        b.reload()
+        check(wait_started(b) == "ok", "the German game did not start again")
+        b.wait_for("Module.frameCount() > 12", what="the German board after the reload")
+        check("HILFE" in shown_texts(b), "German was not kept over a reload")
 
         b.open(server.url + "?seed=5&lang=en")
         check(wait_started(b) == "ok", "the English game did not start")
