@@ -15,6 +15,7 @@
 #include "app/frame_driver.h"
 #include "app/input_recorder.h"
 #include "app/input_script.h"
+#include "app/mute_mark.h"
 #include "app/seed.h"
 #include "app/settings_store.h"
 #include "app/state_dump.h"
@@ -147,6 +148,7 @@ void Frame() {
   if (!due) return;  // the events wait for their tick
   game->input.Deliver(game->run->world, game->events);
   game->events.clear();
+  game->session->platform().SetMuteMark(MuteMarkOf(game->run->world));
   RunTick(game->session->platform());
   KeepSettings(false);
 }
@@ -295,6 +297,21 @@ EMSCRIPTEN_KEEPALIVE void mx_console(int which) {
 
 EMSCRIPTEN_KEEPALIVE void mx_escape() {
   mx::game->session->Escape();
+}
+
+// A key the page took while the entry screen is up: 'A'..'Z', '0'..'9', 13 Enter, 8 Backspace.
+EMSCRIPTEN_KEEPALIVE void mx_key(int code) {
+  const char key = code == 13 ? mx::kEnterKey : code == 8 ? mx::kBackspaceKey : char(code);
+  mx::game->session->Key(key);
+}
+
+// 1 while a game on the page shows the entry screen: letters, digits, Enter and Backspace go to
+// the name then (P types a P instead of pausing).
+EMSCRIPTEN_KEEPALIVE int mx_typing() {
+  using namespace mx;
+  return game->run && !game->input.ShowsPointer() && game->run->world.ScreenState == kEntryScreen
+             ? 1
+             : 0;
 }
 
 // What holds the clock (WebSession::Hold's bits): P, the page without focus, a hidden tab.

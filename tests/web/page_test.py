@@ -466,7 +466,14 @@ def case_settings_kept(server, game, res, shots):
         mouse.press("left", True)
         mouse.press("left", False)
         click_element(b, "lang-en")
+        # Ctrl with a left click: the sound off.
+        mouse.move(300, 300)
+        for kind, buttons in (("mousePressed", 1), ("mouseReleased", 0)):
+            b.call("Input.dispatchMouseEvent", type=kind, x=mouse.at(300, 300)[0],
+                   y=mouse.at(300, 300)[1], button="left", buttons=buttons, clickCount=1,
+                   modifiers=2)
         b.wait_for("JSON.parse(Module.dumpState()).GameType === 7", what="TOR2 chosen")
+        b.wait_for("JSON.parse(Module.dumpState()).SoundOn === false", what="the sound off")
         volume = dump(b)["Volume"]
         check(volume > 35000, f"SOUND did not go up: {volume}")
         b.eval("window.beforeReload = true")
@@ -478,6 +485,15 @@ def case_settings_kept(server, game, res, shots):
         check(state["GameType"] == 7 and state["Volume"] == volume,
               f"not kept: type {state['GameType']}, volume {state['Volume']} (was {volume})")
         check("HELP" in shown_texts(b), "the language was not kept")
+        check(state["SoundOn"] is False, "the sound switch was not kept")
+        # The mute mark: red over the SOUND button (at 450, 27), drawn by the page over the
+        # picture; the game's own picture has none.
+        rect = canvas_rect(b)
+        button = b.screenshot(clip=rect).crop((415, 10, 485, 45)).convert("RGB")
+        red = sum(1 for r, g, bl in button.getdata() if r > 150 and g < 90 and bl < 90)
+        check(red > 40, f"no mute mark over SOUND ({red} red pixels)")
+        if shots:
+            b.screenshot().save(os.path.join(shots, "page-muted-800x628.png"))
         kept = json.loads(b.eval("localStorage.getItem('miralux3.settings')"))
         check(kept["game_type"] == 7 and kept["language"] == "en", f"the page keeps {kept}")
         trouble = b.eval("Module.runScript('seed 5\\n', 12, true)")
@@ -486,6 +502,37 @@ def case_settings_kept(server, game, res, shots):
               "a replayed script started from the kept settings")
         if shots:
             b.screenshot().save(os.path.join(shots, "page-settings-kept-800x628.png"))
+    finally:
+        b.close()
+
+
+def case_name_typed(server, game, res, shots):
+    """On the entry screen the name is typed: P is a letter there (the game goes on), Backspace
+    does what NEU does, Return what ENTER does; the winners table shows the typed name."""
+    b = Browser(*EXACT_SIZE)
+    try:
+        b.open(server.url + "?seed=8")
+        check(wait_started(b) == "ok", "the game did not start")
+        _, text, _ = read_case("highscore_entry")
+        mouse = play_script_by_hand(b, "\n".join(text.splitlines()[:8]))
+        take_and_drop(b, mouse)
+        mouse.move(54, 546)  # ENDE
+        mouse.press("left", True)
+        mouse.press("left", False)
+        b.wait_for("JSON.parse(Module.dumpState()).ScreenState === 4", what="the entry screen")
+        b.key("p", "KeyP", 80)
+        b.wait_for("JSON.parse(Module.dumpState()).EntryName === 'P'", what="P typed")
+        check(b.eval("Module.holds()") & 1 == 0, "P paused the game on the entry screen")
+        b.key("Backspace", "Backspace", 8)
+        b.wait_for("JSON.parse(Module.dumpState()).EntryName === ''", what="Backspace as NEU")
+        for letter in "rux":
+            b.key(letter, "Key" + letter.upper(), ord(letter.upper()))
+        b.wait_for("JSON.parse(Module.dumpState()).EntryName === 'RUX'", what="RUX typed")
+        b.key("Enter", "Enter", 13)
+        b.wait_for("JSON.parse(Module.dumpState()).ScreenState === 1", what="Return as ENTER")
+        check("RUX" in shown_texts(b), "the winners table does not show RUX")
+        if shots:
+            b.screenshot().save(os.path.join(shots, "page-name-typed-800x628.png"))
     finally:
         b.close()
 
@@ -773,7 +820,8 @@ def main():
     failed = 0
     try:
         for case in (case_play_with_the_mouse, case_seeded_script_as_native,
-                     case_language_switch, case_settings_kept, case_refused_storage,
+                     case_language_switch, case_settings_kept, case_name_typed,
+                     case_refused_storage,
                      case_hidden_tab_stands_still,
                      case_every_pixel_ratio_and_zoom, case_whole_game_by_taps,
                      case_loading_errors_and_offline, case_end_seed_and_recording,

@@ -23,6 +23,9 @@ EM_JS(void, mx_js_part,
         Module.picturePart(HEAPU8.subarray(rgba, rgba + w * h * 4), w, h, dx, dy, dw, dh, cx, cy,
                            cw, ch, linear, whole);
       });
+// The mute mark over the canvas's rectangle at (x, y), w x h, in lines `unit` pixels wide.
+EM_JS(void, mx_js_mark, (double x, double y, double w, double h, double unit),
+      { Module.pictureMark(x, y, w, h, unit); });
 // Black around the view, and the pause's veil and blocks.
 EM_JS(void, mx_js_frame, (int x, int y, int w, int h, const int* blocks, int count), {
   Module.pictureFrame(x, y, w, h, HEAP32.subarray(blocks >> 2, (blocks >> 2) + count * 4));
@@ -93,12 +96,53 @@ void CanvasPlatform::Present(const Surface& picture, std::span<const Rect> chang
     return;
   }
   for (const Rect& r : changed) DrawPart(r, plan, false);
+  // A part over the mark took it away: its place is drawn afresh and the mark once more.
+  if (mute_mark_) {
+    const Rect m = MarkRect(*mute_mark_);
+    for (const Rect& r : changed) {
+      if (r.left < m.right && m.left < r.right && r.top < m.bottom && m.top < r.bottom) {
+        DrawMark(plan);
+        break;
+      }
+    }
+  }
+}
+
+Rect CanvasPlatform::MarkRect(const PictureRect& r) {
+  return {std::max(r.x, 0), std::max(r.y, 0), std::min(r.x + r.w, kWidth),
+          std::min(r.y + r.h, kHeight)};
+}
+
+void CanvasPlatform::DrawMark(const ScalePlan& plan) {
+  if (!mute_mark_) return;
+  const Rect m = MarkRect(*mute_mark_);
+  DrawPart(m, plan, false);
+  const ViewRect& v = plan.view;
+  const double sx = double(v.w) / kWidth, sy = double(v.h) / kHeight;
+  mx_js_mark(v.x + m.left * sx, v.y + m.top * sy, (m.right - m.left) * sx, (m.bottom - m.top) * sy,
+             std::max(1.0, sx));
+}
+
+void CanvasPlatform::SetMuteMark(std::optional<PictureRect> at) {
+  const auto same = [](const std::optional<PictureRect>& a, const std::optional<PictureRect>& b) {
+    return a.has_value() == b.has_value() &&
+           (!a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h));
+  };
+  if (same(at, mute_mark_)) return;
+  const std::optional<PictureRect> was = mute_mark_;
+  mute_mark_ = at;
+  if (shown_count_ == 0) return;
+  if (paused_) return ShowAgain(true);
+  const ScalePlan plan = Plan(scaling_);
+  if (was) DrawPart(MarkRect(*was), plan, false);  // the picture where the mark was
+  DrawMark(plan);
 }
 
 void CanvasPlatform::ShowAgain(bool paused) {
   paused_ = paused;
   const ScalePlan plan = Plan(scaling_);
   DrawPart({0, 0, kWidth, kHeight}, plan, true);
+  if (mute_mark_) DrawMark(plan);
   const ViewRect& v = plan.view;
   std::vector<int> blocks;
   if (paused) {

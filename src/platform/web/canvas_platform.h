@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "platform/display_config.h"
 #include "platform/platform.h"
 #include "platform/shown_picture.h"
 #include "platform/viewport.h"
@@ -33,6 +35,9 @@ class CanvasPlatform : public Platform {
   // Shows the kept picture again at the canvas's present size, dimmed with "PAUSE" when paused.
   void ShowAgain(bool paused);
   void SetScaling(Scaling scaling);
+  // A red stroke across this part of the picture whenever it is shown (the sound switched off,
+  // over the SOUND button), drawn by the page over the picture, never into it; nullopt for none.
+  void SetMuteMark(std::optional<PictureRect> at);
   // Where a point of the canvas's backing store (device pixels) falls in the picture.
   PointerSpot Locate(double device_x, double device_y) const;
   // The picture's place on the backing store.
@@ -44,12 +49,17 @@ class CanvasPlatform : public Platform {
   // Hands the page one part of the kept picture, blown up by the plan's multiple, for its place
   // on the canvas; `whole` for the whole picture anew.
   void DrawPart(const Rect& part, const ScalePlan& plan, bool whole);
+  // The picture's rectangle under the mark, inside the picture.
+  static Rect MarkRect(const PictureRect& r);
+  // Draws the mark's place afresh and the mark over it.
+  void DrawMark(const ScalePlan& plan);
 
   ShownPicture shown_;         // what the page shows
   std::vector<uint8_t> rgba_;  // one part, widened and blown up for the page
   Scaling scaling_ = Scaling::Sharp;
   bool timer_on_ = true;
   bool paused_ = false;
+  std::optional<PictureRect> mute_mark_;
   int64_t shown_count_ = 0;
   std::unique_ptr<WavePlayer> wave_player_;
 };

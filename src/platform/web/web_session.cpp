@@ -74,6 +74,14 @@ void WebSession::Escape() {
   pending_.push_back(escape);
 }
 
+void WebSession::Key(char key) {
+  if (!IsTypedKey(key)) return;
+  InputEvent typed;
+  typed.kind = InputEvent::Kind::Key;
+  typed.key = key;
+  pending_.push_back(typed);
+}
+
 void WebSession::SetHold(int holds) {
   if (holds == holds_) return;
   holds_ = holds;

@@ -36,6 +36,8 @@ class WebSession {
   // release also moves the pointer there first.
   void Pointer(int kind, MouseButton button, const PointerSpot& at, bool ctrl);
   void Escape();
+  // A key typed on the entry screen (InputEvent::Kind::Key); others are ignored.
+  void Key(char key);
   void SetHold(int holds);
   int holds() const { return holds_; }
 
