@@ -104,6 +104,37 @@ TEST_F(HeadlessRun, SeedOnTheCommandLineWinsOverTheScript) {
   EXPECT_EQ(floor_after({"--input", "in.txt", "--seed", "6"}), floor_after({"--seed", "6"}));
 }
 
+// --lang en changes the words and nothing else: the trace is the same, the dump too but for
+// its texts; German is what a run without --lang shows.
+TEST_F(HeadlessRun, LanguageChangesOnlyTheWords) {
+  Write("in.txt", "11 move 253 27\n20 down left\n21 up left\n30 move 51 200\n");
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.end(),
+                {"--seed", "9", "--input", "in.txt", "--dump", "d.json", "--trace", "t.jsonl"});
+    EXPECT_EQ(RunHeadless(40, args).status, 0);
+    return std::pair{ReadJson("d.json"), Read("t.jsonl")};
+  };
+  auto [german, german_trace] = run({});
+  auto [english, english_trace] = run({"--lang", "en"});
+  EXPECT_EQ(run({"--lang", "de"}).first, german);
+  EXPECT_EQ(english_trace, german_trace);
+  auto shows = [](const json& dump, const std::string& text) {
+    for (const json& t : dump["Texts"]) {
+      if (t["text"] == text) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(shows(german, "HILFE"));
+  EXPECT_TRUE(shows(english, "HELP"));
+  EXPECT_FALSE(shows(english, "HILFE"));
+  for (json* dump : {&german, &english}) {
+    for (const char* words : {"Texts", "TextCells", "TextCount", "FloatingTexts"}) {
+      dump->erase(words);
+    }
+  }
+  EXPECT_EQ(english, german);
+}
+
 TEST_F(HeadlessRun, DifferentSeedsGiveDifferentFloors) {
   std::set<std::vector<int>> floors;
   for (int seed = 1; seed <= 4; ++seed) {
