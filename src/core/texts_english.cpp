@@ -50,7 +50,7 @@ constexpr LanguageTable kEnglish = {
         {kEntryPoints, "# POINTS"},
         {kEntryCongratulation, "CONGRATULATIONS! YOU MAY ENTER"},
         {kEntryYourPlace, "YOUR NAME IN PLACE # !"},
-        {kEntryClickLetters, "PLEASE CLICK THE LETTERS."},
+        {kEntryClickLetters, "CLICK THE LETTERS OR TYPE THEM."},
         {kEntryNeu, "<CLEAR>: START THE NAME AGAIN"},
         {kEntryEnter, "<ENTER>: SAVE THE NAME"},
         {kEntryNameLine, "      _______"},
