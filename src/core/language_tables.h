@@ -17,6 +17,8 @@ struct LanguageTable {
   std::array<TextEntry, kTextKeys> texts;  // in key order, each key once
   std::array<std::string_view, kHelpLines> help;
   std::array<std::string_view, kInfoLines> info;
+  // The info screen on the web page: what the page offers instead of the desktop's options.
+  std::array<std::string_view, kInfoLines> page_info;
 };
 
 // True when every key stands at its own place, so a lookup is an index.

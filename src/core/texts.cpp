@@ -37,8 +37,8 @@ std::string_view HelpLine(Language language, int line) {
   return TableOf(language).help[line];
 }
 
-std::string_view InfoLine(Language language, int line) {
-  return TableOf(language).info[line];
+std::string_view InfoLine(Language language, int line, bool on_page) {
+  return on_page ? TableOf(language).page_info[line] : TableOf(language).info[line];
 }
 
 }  // namespace mx

@@ -85,8 +85,9 @@ constexpr int kInfoLines = 19;
 std::string_view Text(Language language, TextKey key);
 // The text with its '#' replaced by `number` in decimal.
 std::string TextWith(Language language, TextKey key, int64_t number);
-// Line 0 .. 47 of the help screen, 0 .. 18 of the info screen.
+// Line 0 .. 47 of the help screen, 0 .. 18 of the info screen (the web page's own when
+// `on_page`).
 std::string_view HelpLine(Language language, int line);
-std::string_view InfoLine(Language language, int line);
+std::string_view InfoLine(Language language, int line, bool on_page = false);
 
 }  // namespace mx

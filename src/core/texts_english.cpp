@@ -131,6 +131,27 @@ constexpr LanguageTable kEnglish = {
         "CONTACT:",
         "           THE PROJECT ISSUES",
     },
+    {
+        "MIRALUX3 VERSION 1.0",
+        "2026 - THE MIRALUX3 TEAM",
+        "WHAT ELSE THIS GAME OFFERS,",
+        "ALL ON THIS PAGE:",
+        "THE KEYS",
+        "P: PAUSE   F: FULL SCREEN",
+        "ESC: EXIT   CTRL-CLICK: SOUND",
+        "BY TOUCH",
+        "A TAP TAKES AND DROPS STONES;",
+        "RIGHT BAR: SOUND, LIGHT, MUTE.",
+        "SHARING",
+        "<GAME N> BELOW: A LINK TO THIS",
+        "GAME; RECORDING, WATCH.",
+        "WHERE THINGS ARE KEPT",
+        "WINNERS AND SETTINGS STAY IN",
+        "THE BROWSER. AFTER ONE VISIT IT",
+        "           PLAYS OFFLINE.",
+        "CONTACT:",
+        "           THE PROJECT ISSUES",
+    },
 };
 
 static_assert(InKeyOrder(kEnglish));

@@ -132,6 +132,27 @@ constexpr LanguageTable kGerman = {
         "KONTAKT:",
         "           ISSUES DES PROJEKTS",
     },
+    {
+        "MIRALUX3 VERSION 1.0",
+        "2026 - DAS MIRALUX3-TEAM",
+        "WAS DAS SPIEL NOCH BIETET,",
+        "ALLES AUF DIESER SEITE:",
+        "DIE TASTEN",
+        "P: PAUSE   F: VOLLBILD",
+        "ESC: EXIT   STRG-KLICK: TON",
+        "MIT DEM FINGER",
+        "TIPPEN NIMMT UND L\xC4SST FALLEN;",
+        "RECHTS: SOUND, LICHT UND TON.",
+        "TEILEN",
+        "<SPIEL N> UNTEN: EIN LINK AUF",
+        "DIES SPIEL; AUFNAHME, ANSEHEN.",
+        "GESPEICHERT WIRD",
+        "SIEGER UND EINSTELLUNGEN IM",
+        "BROWSER. NACH EINEM BESUCH:",
+        "           SPIELT SIE OFFLINE.",
+        "KONTAKT:",
+        "           ISSUES DES PROJEKTS",
+    },
 };
 
 static_assert(InKeyOrder(kGerman));

@@ -114,6 +114,9 @@ struct World {
   // The language every text is put in; German unless a player chose another (not in the dump:
   // it changes no rule, only the words).
   Language Lang = Language::kGerman;
+  // Played on the web page: the info screen speaks of what the page offers (not in the dump, like
+  // the language; a script replayed on the page keeps the desktop's words).
+  bool OnPage = false;
 
   // Screens.
   int32_t ScreenState = 0;

@@ -58,7 +58,7 @@ void HelpScreen(World& g, FrameOut& out) {
 void InfoScreen(World& g, FrameOut& out) {
   CornerLights(g, out, 1.5);
   for (int i = 0; i < kInfoLines; ++i) {
-    PutText(out, kLeft, kInfoPlaces[i].y, kInfoPlaces[i].kind, 0, InfoLine(g.Lang, i));
+    PutText(out, kLeft, kInfoPlaces[i].y, kInfoPlaces[i].kind, 0, InfoLine(g.Lang, i, g.OnPage));
   }
 }
 

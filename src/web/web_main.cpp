@@ -84,6 +84,9 @@ void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores, TickInput input) 
   game->run->settings.ScoreFilePath = game->scores->Name();
   game->run->settings.Seed = seed;
   game->run->world.Lang = game->language;
+  // A person's game speaks of the page on its info screen; a script keeps the desktop's words,
+  // so that its dump is the native one.
+  game->run->world.OnPage = !input.ShowsPointer();
   game->driver = std::make_unique<FrameDriver>(*game->run, *game->scores, game->messages);
   game->keeps_settings = !input.ShowsPointer();
   if (game->keeps_settings) game->run->settings.Start = game->kept.game;

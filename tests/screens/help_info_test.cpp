@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/text_layer.h"
+#include "core/texts.h"
 #include "screens/run_screen.h"
 #include "screens_fixture.h"
 
@@ -95,6 +97,38 @@ TEST_F(ScreensTest, InfoHasNineteenLinesInTheirFontKinds) {
   EXPECT_EQ(got[17].text, "KONTAKT:");
   for (size_t k : {16, 18}) {
     EXPECT_EQ(got[k].text.substr(0, 12).find_first_not_of(' '), 11u) << "indented by eleven";
+  }
+}
+
+// On the web page the info screen tells of the page's keys, touch and sharing, in the places
+// and fonts of the desktop's lines, with no command-line option or desktop folder in it.
+TEST_F(ScreensTest, InfoOnThePageSpeaksOfThePage) {
+  for (const Language language : {Language::kGerman, Language::kEnglish}) {
+    g->Lang = language;
+    size_t widest_desktop = 0;
+    for (int i = 0; i < kInfoLines; ++i) {
+      widest_desktop = std::max(widest_desktop, InfoLine(language, i).size());
+    }
+    out = FrameOut{};
+    g->OnPage = false;
+    InfoScreen(*g, out);
+    const std::vector<Put> desktop = Puts();
+    out = FrameOut{};
+    g->OnPage = true;
+    InfoScreen(*g, out);
+    const std::vector<Put> page = Puts();
+    ASSERT_EQ(page.size(), desktop.size());
+    for (size_t k = 0; k < page.size(); ++k) {
+      SCOPED_TRACE(page[k].text);
+      EXPECT_EQ(page[k].y, desktop[k].y);
+      EXPECT_EQ(page[k].kind, desktop[k].kind);
+      EXPECT_TRUE(Drawable(page[k])) << "a character without a glyph";
+      EXPECT_LE(page[k].text.size(), widest_desktop) << "wider than the desktop's lines";
+      for (const char* desktop_only : {"--", "F12", ".LOCAL", ".CONFIG"}) {
+        EXPECT_EQ(page[k].text.find(desktop_only), std::string::npos);
+      }
+    }
+    EXPECT_EQ(page[0].text, desktop[0].text);
   }
 }
 

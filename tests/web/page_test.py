@@ -763,8 +763,20 @@ def case_end_seed_and_recording(server, game, res, shots):
         now = b.eval("[Module.paints, Module.frameCount()]")
         check(now[1] >= ticks + 20 and now[0] == paints,
               f"still start screen: {now[0] - paints} paints in {now[1] - ticks} ticks")
+        # INFO tells of the page, not of the desktop's options; SPIEL goes back.
+        mouse = Mouse(b)
+        for x, y in ((350, 27), (153, 27)):
+            mouse.move(x, y)
+            mouse.press("left", True)
+            mouse.press("left", False)
+            if x == 350:
+                b.wait_for(state_is("s.Texts.some((t) => t.text === 'ALLES AUF DIESER SEITE:')"),
+                           timeout=5, what="the page's info lines")
+                if shots:
+                    b.screenshot().save(os.path.join(shots, "page-info.png"))
+        b.wait_for(state_is("s.ScreenState === 1"), timeout=5, what="SPIEL after INFO")
         click_start(b)
-        b.wait_for("Module.frameCount() > 80")
+        b.wait_for(f"Module.frameCount() > {b.eval('Module.frameCount()') + 60}")
         b.key("p", "KeyP", 80)
         b.wait_for("Module.holds() === 1", what="P to pause")
         held = b.eval("Module.frameCount()")
