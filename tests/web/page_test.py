@@ -818,6 +818,31 @@ def case_end_seed_and_recording(server, game, res, shots):
         b.close()
 
 
+def case_server_compresses_and_finds_a_port(server, game, res, shots):
+    """The page's server sends a file's precompressed copy with its Content-Encoding, as the
+    browser accepts it, and takes the next free port when the asked one is taken."""
+    import urllib.request
+    for accepted, encoding in (("br, gzip", "br"), ("gzip", "gzip"), ("identity", None)):
+        request = urllib.request.Request(server.url + "miralux3.wasm",
+                                         headers={"Accept-Encoding": accepted})
+        with urllib.request.urlopen(request) as reply:
+            body = reply.read()
+            got = reply.headers.get("Content-Encoding")
+            kind = reply.headers.get("Content-Type")
+        copy = os.path.join(server.root, "miralux3.wasm" + {"br": ".br", "gzip": ".gz", None: ""}[encoding])
+        if not os.path.exists(copy):
+            continue  # no brotli tool on this machine: gzip only
+        want_size = os.path.getsize(copy)
+        check(got == encoding and len(body) == want_size and kind == "application/wasm",
+              f"{accepted}: {got}, {len(body)} bytes of {kind}")
+    taken = server.httpd.server_address[1]
+    other = make_server(server.root, taken)
+    try:
+        check(other.server_address[1] != taken, "the taken port was asked for again")
+    finally:
+        other.server_close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("www")
@@ -837,6 +862,7 @@ def main():
                      case_hidden_tab_stands_still,
                      case_every_pixel_ratio_and_zoom, case_whole_game_by_taps,
                      case_loading_errors_and_offline, case_end_seed_and_recording,
+                     case_server_compresses_and_finds_a_port,
                      case_two_tabs_keep_both_winners, case_long_fast_runs):
             if args.only and args.only not in case.__name__:
                 continue
