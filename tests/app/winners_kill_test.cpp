@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <random>
@@ -49,8 +50,14 @@ Winner WinnerOf(int writer, int n) {
   for (int n = 0;; ++n) {
     const Winner w = WinnerOf(writer, n);
     InsertWinner(table, w.type, w.name, w.points);
-    if (!store.Save(table).empty()) _exit(4);
+    if (const std::string problem = store.Save(table); !problem.empty()) {
+      std::fprintf(stderr, "writer %d: %s\n", writer, problem.c_str());
+      _exit(4);
+    }
     if (::write(report, &n, sizeof n) != sizeof n) _exit(5);
+    // A game saves once a winner is entered, never back to back: the pause lets the other
+    // writer take the folder's lock, which nothing hands over in turn.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 
@@ -75,6 +82,15 @@ TEST_F(WinnersKill, AKilledMergingSaveLeavesEveryWinnerSavedBefore) {
       }
       ::close(pipes[w][1]);
     }
+    // Every other round waits for a first save of each writer, so that however slow the machine
+    // is, kills also fall while both are saving into a file that holds the other's winners.
+    int saved[2] = {-1, -1};
+    if (round % 2 == 1) {
+      for (int w = 0; w < 2; ++w) {
+        int n = 0;
+        if (::read(pipes[w][0], &n, sizeof n) == sizeof n) saved[w] = n;
+      }
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(wait_us(random)));
     // The first writer dies at a random instant; the second right after, in the middle of its
     // own saves.
@@ -82,10 +98,10 @@ TEST_F(WinnersKill, AKilledMergingSaveLeavesEveryWinnerSavedBefore) {
       kill(children[w], SIGKILL);
       int status = 0;
       ASSERT_EQ(waitpid(children[w], &status, 0), children[w]);
-      ASSERT_TRUE(WIFSIGNALED(status)) << "writer " << w << " stopped by itself, round " << round;
+      ASSERT_TRUE(WIFSIGNALED(status)) << "writer " << w << " stopped by itself with "
+                                       << WEXITSTATUS(status) << ", round " << round;
     }
     // Every save that had returned, and at most one more of each writer.
-    int saved[2] = {-1, -1};
     for (int w = 0; w < 2; ++w) {
       int n = 0;
       while (::read(pipes[w][0], &n, sizeof n) == sizeof n) saved[w] = n;
