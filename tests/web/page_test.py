@@ -660,6 +660,7 @@ def case_whole_game_by_taps(server, game, res, shots):
             b.screenshot().save(os.path.join(shots, "page-phone-landscape.png"))
         finger.tap(51 + 9, 200 - 8)  # START, a little off
         b.wait_for(state_is("s.GameRunning"), timeout=5, what="START by touch")
+        b.wait_for("!!document.fullscreenElement", timeout=5, what="the first tap's full screen")
         b.wait_for("Module.frameCount() >= 575", what="the storage to fill")
         carrying = state_is("s.Carried.some((c) => c !== 0)")
         for take, drop in (((150, 132), (157, 426)), ((180, 132), (157, 426)),
