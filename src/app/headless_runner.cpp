@@ -139,7 +139,10 @@ int RunHeadless(GameRun& run, const HeadlessOptions& options) {
   if (!OpenOutputs(options, outputs, error)) return Fail(error);
 
   run.settings.Seed = options.seed ? *options.seed : script.seed ? *script.seed : FreshSeed();
-  if (script.start) run.settings.Start = *script.start;
+  if (script.start) {
+    run.settings.Start = *script.start;
+    TakeStartLanguage(*script.start, options.lang_given, run.world);
+  }
   TickInput input = TickInput::Script(std::move(script));
   if (options.autoplay) {
     std::unique_ptr<ComputerPlayer> player = MakeComputerPlayer(*options.autoplay);

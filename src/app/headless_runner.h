@@ -17,6 +17,7 @@ struct HeadlessOptions {
   std::optional<std::string> screenshot_path;
   std::optional<std::string> trace_path;
   std::optional<std::string> autoplay;  // the computer player's strategy, when it plays
+  bool lang_given = false;              // --lang: wins over the script's start line
 };
 
 // Runs the ticks on `run` (its settings say where the files are; the seed is resolved here);

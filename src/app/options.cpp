@@ -98,6 +98,7 @@ std::string ApplyValue(const std::string& name, const std::string& value, Option
   }
   if (name == "--lang") {
     out.window.lang_given = true;
+    out.headless.lang_given = true;
     out.lang = LanguageFromCode(value);
     if (!out.lang) return "--lang needs de or en, not '" + value + "'";
     return "";

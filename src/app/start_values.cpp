@@ -45,6 +45,12 @@ std::string ParseStartWords(const std::vector<std::string_view>& words, StartVal
       out.SoundOn = value == "on";
       continue;
     }
+    if (name == "lang") {
+      const std::optional<Language> language = LanguageFromCode(value);
+      if (!language) return "lang needs de or en";
+      out.Lang = *language;
+      continue;
+    }
     const std::optional<int64_t> number = Whole(value);
     if (name == "type") {
       if (!number || !IsGameType(*number)) return "type needs a game type from 1 to 8";
@@ -58,17 +64,27 @@ std::string ParseStartWords(const std::vector<std::string_view>& words, StartVal
         return "brightness needs a multiple of 100 from 15000 to 50000";
       out.Brightness = int32_t(*number);
     } else {
-      return "start knows type, volume, brightness and sound, not '" +
+      return "start knows type, volume, brightness, sound and lang, not '" +
              std::string(name.substr(0, 40)) + "'";
     }
   }
   return "";
 }
 
+StartValues RecordedStart(StartValues start, Language language) {
+  start.Lang = language == Language::kGerman ? std::nullopt : std::optional(language);
+  return start;
+}
+
+void TakeStartLanguage(const StartValues& start, bool named_on_command_line, World& world) {
+  if (start.Lang && !named_on_command_line) world.Lang = *start.Lang;
+}
+
 std::string FormatStartLine(const StartValues& start) {
   return "start type " + std::to_string(start.GameType) + " volume " +
          std::to_string(start.Volume) + " brightness " + std::to_string(start.Brightness) +
-         " sound " + (start.SoundOn ? "on" : "off");
+         " sound " + (start.SoundOn ? "on" : "off") +
+         (start.Lang ? " lang " + std::string(LanguageCode(*start.Lang)) : "");
 }
 
 }  // namespace mx

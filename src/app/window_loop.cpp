@@ -99,6 +99,7 @@ bool Prepare(GameRun& run, const WindowOptions& options, TickInput& input,
     if (!script.cut_note.empty()) Complain(script.cut_note);
     if (script.seed && !options.seed_given) run.settings.Seed = *script.seed;
     run.settings.Start = script.start.value_or(StartValues{});
+    TakeStartLanguage(run.settings.Start, options.lang_given, run.world);
     input = TickInput::Replay(std::move(script));
   }
   if (options.autoplay) {
@@ -178,7 +179,8 @@ int RunWindowed(GameRun& run, const WindowOptions& options) {
   InputRecorder recorder;
   int status = 0;
   if (options.record_path &&
-      !recorder.Open(*options.record_path, run.settings.Seed, run.settings.Start, error)) {
+      !recorder.Open(*options.record_path, run.settings.Seed,
+                     RecordedStart(run.settings.Start, run.world.Lang), error)) {
     Complain(error);
     status = 1;
   } else {

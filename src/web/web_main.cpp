@@ -95,7 +95,8 @@ void NewRun(uint64_t seed, std::unique_ptr<ScoreStore> scores, TickInput input) 
   if (!game->input.ShowsPointer()) {
     game->recorder = std::make_unique<InputRecorder>();
     std::string error;
-    if (game->recorder->Open(kRecordingFile, seed, game->run->settings.Start, error)) {
+    const StartValues start = RecordedStart(game->run->settings.Start, game->run->world.Lang);
+    if (game->recorder->Open(kRecordingFile, seed, start, error)) {
       game->input.RecordTo(*game->recorder);
     } else {
       game->messages.Tell(error);
@@ -216,6 +217,8 @@ EMSCRIPTEN_KEEPALIVE const char* mx_run_script(const char* text, int frames, int
   std::remove(kReplayScoreFile);
   NewRun(seed, std::make_unique<ScoreFileStore>(kReplayScoreFile), std::move(input));
   game->run->settings.Start = start;
+  // A recording's language is the game's, whatever the page was set to.
+  TakeStartLanguage(start, false, game->run->world);
   if (fast) game->fast = std::make_unique<HeadlessPlatform>();
   return Answer("");
 }

@@ -118,6 +118,21 @@ TEST_F(HeadlessRun, LanguageChangesOnlyTheWords) {
   auto [english, english_trace] = run({"--lang", "en"});
   EXPECT_EQ(run({"--lang", "de"}).first, german);
   EXPECT_EQ(english_trace, german_trace);
+  // An English recording carries its language in the start line and replays in English; the
+  // command line's --lang wins over it, and a start line without it stays German.
+  const std::string events = Read("in.txt");
+  Write("in.txt", "start lang en\n" + events);
+  const auto [recorded, recorded_trace] = run({});
+  EXPECT_EQ(recorded, english);
+  EXPECT_EQ(recorded_trace, german_trace);
+  EXPECT_EQ(run({"--lang", "de"}).first, german);
+  Write("in.txt", "start sound on\n" + events);
+  EXPECT_EQ(run({}).first, german);
+  Write("in.txt", "start lang fr\n" + events);
+  const RunResult refused = RunHeadless(40, {"--input", "in.txt", "--dump", "d.json"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "miralux3: in.txt:1: lang needs de or en\n");
+  Write("in.txt", events);
   auto shows = [](const json& dump, const std::string& text) {
     for (const json& t : dump["Texts"]) {
       if (t["text"] == text) return true;

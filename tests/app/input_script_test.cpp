@@ -144,6 +144,9 @@ TEST(InputScript, NamesFileAndLineOfMalformedLines) {
       {"start type 7 type 6\n", "bad.txt:1: "},
       {"start colour 3\n", "bad.txt:1: "},
       {"start type 7\nseed 1\n", "bad.txt:2: "},
+      {"start lang fr\n", "bad.txt:1: "},
+      {"start lang EN\n", "bad.txt:1: "},
+      {"start lang en lang de\n", "bad.txt:1: "},
   };
   for (const BadScript& c : cases) {
     SCOPED_TRACE(c.text);
@@ -331,6 +334,8 @@ TEST(InputScript, StartLineGivesTheValuesTheGameStartsWith) {
        StartValues{7, 25900, 30000, false}},
       {"# kept\nstart sound off type 1\n", StartValues{1, 35000, 25000, false}},
       {"start volume 10000 brightness 50000\n", StartValues{3, 10000, 50000, true}},
+      {"start lang en\n", StartValues{3, 35000, 25000, true, Language::kEnglish}},
+      {"start type 2 lang de\n", StartValues{2, 35000, 25000, true, Language::kGerman}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -339,11 +344,20 @@ TEST(InputScript, StartLineGivesTheValuesTheGameStartsWith) {
     ASSERT_TRUE(ParseInputScript(c.text, "s.txt", script, error)) << error;
     EXPECT_EQ(script.start, c.start);
   }
+  // A recording names the language only when it is not German, and reads back as written.
   const StartValues kept{7, 25900, 30000, false};
-  InputScript script;
-  std::string error;
-  ASSERT_TRUE(ParseInputScript(FormatStartLine(kept) + "\n", "s.txt", script, error)) << error;
-  EXPECT_EQ(script.start, kept);
+  EXPECT_EQ(RecordedStart(kept, Language::kGerman), kept);
+  EXPECT_EQ(FormatStartLine(RecordedStart(kept, Language::kGerman)),
+            "start type 7 volume 25900 brightness 30000 sound off");
+  EXPECT_EQ(RecordedStart({}, Language::kGerman), StartValues{});
+  for (const StartValues& start : {kept, RecordedStart(kept, Language::kEnglish)}) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(FormatStartLine(start) + "\n", "s.txt", script, error)) << error;
+    EXPECT_EQ(script.start, start);
+  }
+  EXPECT_EQ(FormatStartLine(RecordedStart({}, Language::kEnglish)),
+            "start type 3 volume 35000 brightness 25000 sound on lang en");
 }
 
 TEST(InputScript, KeysAreDeliveredInOrderAndBoundedPerTick) {

@@ -253,6 +253,19 @@ close "fresh"
   fail "--fresh did not start with the start values"
 [ "$(cat "$settings")" = "$before" ] || fail "--fresh changed the settings file"
 
+# An English game's recording says so in its start line, and replays in English in the window
+# and headless.
+launch --window --fresh --lang en --dump "$work/english.json"
+xdotool mousemove --window "$wid" 253 27
+sleep 0.5
+close "English game"
+grep -q '^start .* lang en$' "$work/rec.txt" || fail "the English game's recording names no language"
+grep -q '"text": "HELP"' "$work/english.json" || fail "the English game shows no HELP"
+same_headless "$work/english.json" "English game"
+"$game" --window --replay "$work/rec.txt" --dump "$work/english_watched.json" >/dev/null 2>"$work/err.txt" ||
+  fail "--replay of the English game: $(head -3 "$work/err.txt")"
+cmp -s "$work/english.json" "$work/english_watched.json" || fail "the English game's window replay differs"
+
 # A name typed on the entry screen, Return, and the winners table shows it (a played game of
 # three stones, ENDE); the recording with its keys replays to the same state.
 launch --window --fresh --dump "$work/typed.json"
