@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     // The working directory (or --dir) is the game directory, as ../shared/headless.md says.
     const mx::GamePaths paths = mx::HeadlessPaths(mx::ProcessPathInputs(options.dir));
     if (!paths.no_pictures.empty()) {
-      std::cerr << "miralux3: " << paths.no_pictures << "\n";
+      mx::TellLine(paths.no_pictures);
       return 1;
     }
     run->settings.ResourceDir = paths.resource_dir;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/shown_text.h"  // Escaped, Shown: what every message is written with
+
 namespace mx {
 
 class MessageSink {
@@ -14,11 +16,6 @@ class MessageSink {
   virtual void Tell(const std::string& line) = 0;
 };
 
-// The text with every control character written out (\n, \t, \x1b, ...), so a message stays one
-// line and nothing in a file name reaches the terminal as a command.
-std::string Escaped(std::string_view text);
-// An argument as messages show it: quoted, escaped.
-std::string Shown(std::string_view argument);
 // "miralux3: LINE" on standard error, escaped: the one way a message reaches the player.
 void TellLine(const std::string& line);
 

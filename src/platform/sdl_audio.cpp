@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <span>
 
+#include "platform/shown_text.h"
 #include "platform/sound_synth.h"
 
 namespace mx {
@@ -111,7 +112,7 @@ std::unique_ptr<WavePlayer> OpenSoundOrSilence() {
   std::unique_ptr<SdlAudio> audio = SdlAudio::Open(error);
   if (!audio) {
     if (error.empty()) error = "the sound device could not be opened";
-    std::fprintf(stderr, "miralux3: no sound: %s\n", error.c_str());
+    std::fprintf(stderr, "miralux3: no sound: %s\n", Escaped(error).c_str());
   }
   return audio;
 }

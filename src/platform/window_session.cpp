@@ -17,6 +17,7 @@
 #include "platform/replay_pace.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
+#include "platform/shown_text.h"
 #include "platform/tick_clock.h"
 
 namespace mx {
@@ -156,7 +157,7 @@ std::unique_ptr<WindowSession> WindowSession::Open(const DisplayConfig& config,
   }
   CatchXErrors();
   if (const std::string& note = session->platform_->size_note(); !note.empty())
-    std::fprintf(stderr, "miralux3: %s\n", note.c_str());
+    std::fprintf(stderr, "miralux3: %s\n", Escaped(note).c_str());
   std::unique_ptr<WavePlayer> sound = OpenSoundOrSilence();
   session->close_sound_ = sound == nullptr;
   session->platform_->AttachWavePlayer(std::move(sound));
@@ -304,11 +305,11 @@ void WindowSession::SaveScreenshot() {
   std::string error;
   // The picture last presented, without the pointer or the pause drawn over it.
   if (SavePng(platform_->shown(), path.string(), error)) {
-    std::printf("miralux3: screenshot saved to %s\n", path.string().c_str());
+    std::printf("miralux3: screenshot saved to %s\n", Shown(path.string()).c_str());
     shot_note_until_ = SDL_GetTicks64() + kShotNoteMilliseconds;
     Show();
   } else {
-    std::printf("miralux3: no screenshot: %s\n", error.c_str());
+    std::printf("miralux3: no screenshot: %s\n", Escaped(error).c_str());
   }
   std::fflush(stdout);
 }

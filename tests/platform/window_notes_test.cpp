@@ -1,0 +1,64 @@
+// The window's own lines to the player stay one line whatever a path holds.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/window_session.h"
+#include "temp_dir.h"
+
+namespace mx {
+namespace {
+
+class WindowNotesTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);  // named, so the session takes it
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+    TempDirTest::TearDown();
+  }
+};
+
+// F12 into a folder whose name holds a line end and an escape sequence: the note names the
+// file quoted, its control characters written out, on one line, and the picture is there.
+TEST_F(WindowNotesTest, ScreenshotNoteIsOneLineWithThePathQuoted) {
+  const std::string folder = PathOf("shots\n\x1b[2J");
+  DisplayConfig config;
+  config.windowed = true;
+  config.scale = 1;
+  std::string error;
+  std::unique_ptr<WindowSession> session = WindowSession::Open(config, folder, error);
+  ASSERT_NE(session, nullptr) << error;
+  SDL_Event f12{};
+  f12.type = SDL_KEYDOWN;
+  f12.key.state = SDL_PRESSED;
+  f12.key.keysym.scancode = SDL_SCANCODE_F12;
+  f12.key.keysym.sym = SDLK_F12;
+  ASSERT_EQ(SDL_PushEvent(&f12), 1) << SDL_GetError();
+  std::vector<InputEvent> batch;
+  testing::internal::CaptureStdout();
+  const bool ticked = session->WaitForTick(batch);
+  const std::string said = testing::internal::GetCapturedStdout();
+  session.reset();
+  EXPECT_TRUE(ticked);
+
+  const std::string shown_folder = (dir_ / "shots\\n\\x1b[2J").string();
+  const std::string start = "miralux3: screenshot saved to '" + shown_folder + "/miralux3_";
+  EXPECT_EQ(said.rfind(start, 0), 0u) << said;
+  EXPECT_TRUE(said.ends_with(".png'\n")) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+  EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+  const std::string name = said.substr(start.size() - 9, said.size() - 2 - (start.size() - 9));
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / name)) << name;
+}
+
+}  // namespace
+}  // namespace mx
