@@ -53,6 +53,17 @@ std::vector<uint8_t> EncodeBmp24(const Canvas& canvas) {
   return out;
 }
 
+bool WriteFileBytes(const std::vector<uint8_t>& bytes, const std::string& path,
+                    std::string& error) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!file) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
 bool WriteBmp24(const Canvas& canvas, const std::string& path, std::string& error) {
   std::error_code ec;
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -61,14 +72,7 @@ bool WriteBmp24(const Canvas& canvas, const std::string& path, std::string& erro
     error = "cannot create folder " + parent.string() + ": " + ec.message();
     return false;
   }
-  const std::vector<uint8_t> bytes = EncodeBmp24(canvas);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!file) {
-    error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  return WriteFileBytes(EncodeBmp24(canvas), path, error);
 }
 
 }  // namespace mx::assetgen

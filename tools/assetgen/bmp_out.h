@@ -11,6 +11,9 @@ namespace mx::assetgen {
 
 std::vector<uint8_t> EncodeBmp24(const Canvas& canvas);
 
+// Writes `bytes` as the whole file at `path`.
+bool WriteFileBytes(const std::vector<uint8_t>& bytes, const std::string& path, std::string& error);
+
 // Writes the file, creating missing folders on the way.
 bool WriteBmp24(const Canvas& canvas, const std::string& path, std::string& error);
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
+#include "assetgen/bmp_out.h"
 #include "assetgen/png_out.h"
 #include "assetgen/shapes.h"
 
@@ -118,14 +118,7 @@ std::vector<uint8_t> EncodeWindowIcon() {
 }
 
 bool WriteWindowIcon(const std::string& path, std::string& error) {
-  const std::vector<uint8_t> bytes = EncodeWindowIcon();
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!file) {
-    error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  return WriteFileBytes(EncodeWindowIcon(), path, error);
 }
 
 }  // namespace mx::assetgen
