@@ -75,6 +75,7 @@ enum TextKey : int {
   // The window's notes over the shown picture, outside the game.
   kNotePause,
   kNotePauseHint,
+  kNoteReplayPauseHint,  // a replay paused by Space goes on with Space
   kNoteShotSaved,
   kTextKeys
 };

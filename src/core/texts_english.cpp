@@ -58,6 +58,7 @@ constexpr LanguageTable kEnglish = {
         {kHelpTitle, "HELP"},
         {kNotePause, "PAUSE"},
         {kNotePauseHint, "P: RESUME"},
+        {kNoteReplayPauseHint, "SPACE: RESUME"},
         {kNoteShotSaved, "SCREENSHOT SAVED"},
     }},
     {

@@ -59,6 +59,7 @@ constexpr LanguageTable kGerman = {
         {kHelpTitle, "HILFE"},
         {kNotePause, "PAUSE"},
         {kNotePauseHint, "P: WEITER"},
+        {kNoteReplayPauseHint, "LEERTASTE: WEITER"},
         {kNoteShotSaved, "FOTO GESPEICHERT"},
     }},
     {

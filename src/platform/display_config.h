@@ -19,8 +19,9 @@ struct DisplayConfig {
 // A note the window lays over the shown picture, outside the game and its picture.
 enum class Overlay {
   kNone,
-  kPause,      // while paused
-  kShotSaved,  // for two seconds after F12
+  kPause,        // while paused
+  kReplayPause,  // while a replay is paused by Space (its hint names Space)
+  kShotSaved,    // for two seconds after F12
 };
 
 // A rectangle of the 800 x 600 picture.

@@ -260,7 +260,7 @@ bool SdlPlatform::ShowOverlay(const Surface& picture) {
     // the pause as blocks.
     Upload(picture, Rect{0, 0, plan_.view.w, plan_.view.h});
     overlay_shown_ = false;
-    Redraw(overlay_ == Overlay::kPause);
+    Redraw(overlay_ == Overlay::kPause || overlay_ == Overlay::kReplayPause);
     return true;
   }
   Upload(noted, Rect{0, 0, plan_.view.w, plan_.view.h});

@@ -238,7 +238,9 @@ bool WindowSession::Ticking() const {
 }
 
 Overlay WindowSession::NoteDue(uint64_t now) const {
-  if (Paused()) return Overlay::kPause;
+  // Paused by Space alone, the replay goes on with Space; by P (or the focus), as a game does.
+  if (Paused())
+    return pace_ && pace_->paused() && !paused_ ? Overlay::kReplayPause : Overlay::kPause;
   return now < shot_note_until_ ? Overlay::kShotSaved : Overlay::kNone;
 }
 

@@ -25,9 +25,10 @@ void PutCentred(FrameOut& out, int centre, int top, int kind, std::string_view t
 void PutOverlayTexts(FrameOut& out, Overlay overlay, Language language) {
   const int centre = (kPlayArea.left + kPlayArea.right) / 2;
   const int middle = (kPlayArea.top + kPlayArea.bottom) / 2;
-  if (overlay == Overlay::kPause) {
+  if (overlay == Overlay::kPause || overlay == Overlay::kReplayPause) {
+    const TextKey hint = overlay == Overlay::kPause ? kNotePauseHint : kNoteReplayPauseHint;
     PutCentred(out, centre, middle - 30, kLargeChrome, Text(language, kNotePause));
-    PutCentred(out, centre, middle + 15, kMediumGreen, Text(language, kNotePauseHint));
+    PutCentred(out, centre, middle + 15, kMediumGreen, Text(language, hint));
   } else if (overlay == Overlay::kShotSaved) {
     PutCentred(out, centre, middle - 8, kMediumGreen, Text(language, kNoteShotSaved));
   }

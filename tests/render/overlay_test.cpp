@@ -14,7 +14,7 @@ TEST(Overlay, DimsThePlayAreaAndWritesTheNoteCentredOnIt) {
   std::string error;
   ASSERT_TRUE(LoadAssets(*assets, MX_BUILD_DIR "/res", error)) << error;
   const uint16_t grey = MatchColour(128, 128, 128);
-  for (Overlay overlay : {Overlay::kPause, Overlay::kShotSaved}) {
+  for (Overlay overlay : {Overlay::kPause, Overlay::kReplayPause, Overlay::kShotSaved}) {
     Surface picture(800, 600);
     picture.Fill(grey);
     DrawOverlay(picture, overlay, Language::kGerman, *assets);

@@ -212,7 +212,7 @@ class EnglishTexts : public ::testing::Test {
   // The window's notes, centred on the play area: each English line centred where its German
   // line is, in its font, inside the play area, with glyphs the font has.
   void CheckNotes() {
-    for (Overlay overlay : {Overlay::kPause, Overlay::kShotSaved}) {
+    for (Overlay overlay : {Overlay::kPause, Overlay::kReplayPause, Overlay::kShotSaved}) {
       auto de = std::make_unique<FrameOut>();
       auto en = std::make_unique<FrameOut>();
       PutOverlayTexts(*de, overlay, Language::kGerman);
