@@ -500,6 +500,10 @@ def case_settings_kept(server, game, res, shots):
         check(trouble == "", f"the script did not run: {trouble}")
         check(dump(b)["GameType"] == 3 and dump(b)["Volume"] == 35000,
               "a replayed script started from the kept settings")
+        # A recording's start line names its language, which wins over the page's English.
+        trouble = b.eval("Module.runScript('seed 5\\nstart lang de\\n', 12, true)")
+        check(trouble == "", f"the German recording did not run: {trouble}")
+        check("HILFE" in shown_texts(b), "a German recording replayed in the page's English")
         if shots:
             b.screenshot().save(os.path.join(shots, "page-settings-kept-800x628.png"))
     finally:
