@@ -86,20 +86,18 @@ void CanvasPlatform::Present(const Surface& picture, std::span<const Rect> chang
   ++shown_count_;
   if (paused_) return ShowAgain(true);
   const ScalePlan plan = Plan(scaling_);
-  if (changed.size() > kMostParts) {
-    Rect box{kWidth, kHeight, 0, 0};
-    for (const Rect& r : changed) {
-      box = {std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
-             std::max(box.bottom, r.bottom)};
-    }
-    DrawPart(box, plan, false);
-    return;
+  // Many parts are drawn as the one box around them.
+  Rect box{kWidth, kHeight, 0, 0};
+  for (const Rect& r : changed) {
+    box = {std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+           std::max(box.bottom, r.bottom)};
   }
-  for (const Rect& r : changed) DrawPart(r, plan, false);
+  const std::span<const Rect> drawn = changed.size() > kMostParts ? std::span(&box, 1) : changed;
+  for (const Rect& r : drawn) DrawPart(r, plan, false);
   // A part over the mark took it away: its place is drawn afresh and the mark once more.
   if (mute_mark_) {
     const Rect m = MarkRect(*mute_mark_);
-    for (const Rect& r : changed) {
+    for (const Rect& r : drawn) {
       if (r.left < m.right && m.left < r.right && r.top < m.bottom && m.top < r.bottom) {
         DrawMark(plan);
         break;
