@@ -14,10 +14,23 @@ import subprocess
 import sys
 import tempfile
 import time
+from contextlib import contextmanager
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from browser import Browser  # noqa: E402
 from page_test import Server, read_case, wait_started  # noqa: E402
+
+
+@contextmanager
+def started_page(url):
+    """A fresh browser of 1280 x 720 on `url`, once the game has started; closed afterwards."""
+    b = Browser(1280, 720)
+    try:
+        b.open(url)
+        wait_started(b)
+        yield b
+    finally:
+        b.close()
 
 
 def native_seconds(game, res, case_path, frames):
@@ -70,13 +83,8 @@ def main():
     try:
         firsts = []
         for _ in range(3):
-            b = Browser(1280, 720)
-            try:
-                b.open(server.url + "?seed=1")
-                wait_started(b)
+            with started_page(server.url + "?seed=1") as b:
                 firsts.append(b.wait_for("Module.firstPictureMs", what="the first picture"))
-            finally:
-                b.close()
         print("first game picture after page load: "
               + ", ".join(f"{ms:.0f} ms" for ms in firsts) + " (fresh browser each)")
 
@@ -97,16 +105,12 @@ def main():
         finally:
             b.close()
 
-        b = Browser(1280, 720)
-        try:
-            b.open(server.url + "?seed=1")
-            wait_started(b)
+        with started_page(server.url + "?seed=1") as b:
             b.wait_for("Module.frameCount() > 40")
             paints = b.eval("Module.paints")
             still = share_text(*cpu_share(b))
             print(f"CPU on the still start screen: {still}, "
                   f"{b.eval('Module.paints') - paints} picture updates in 10 s")
-            path, text, frames = read_case("replay_4000")
             b.open(server.url + "?script=cases/replay_4000.txt")
             wait_started(b)
             b.wait_for("Module.frameCount() > 600", timeout=60)
@@ -115,14 +119,9 @@ def main():
             print(f"CPU while a recorded game plays at its pace: {playing}, "
                   f"{b.eval('Module.paints') - paints} picture updates in "
                   f"{b.eval('Module.frameCount()') - f0} ticks")
-        finally:
-            b.close()
 
         path, text, frames = read_case("replay_4000")
-        b = Browser(1280, 720)
-        try:
-            b.open(server.url + "?seed=1")
-            wait_started(b)
+        with started_page(server.url + "?seed=1") as b:
             runs = []
             for _ in range(3):
                 runs.append(b.eval(f"(() => {{ const t = performance.now();"
@@ -140,13 +139,8 @@ def main():
             time.sleep(5)
             f1, t1 = b.eval("Module.frameCount()"), time.time()
             print(f"paced play on the page: {(f1 - f0) / (t1 - t0):.1f} ticks/s")
-        finally:
-            b.close()
 
-        b = Browser(1280, 720)
-        try:
-            b.open(server.url + "?seed=1")
-            wait_started(b)
+        with started_page(server.url + "?seed=1") as b:
             b.wait_for("Module.frameCount() > 20")
             for width, height in ((1280, 720), (600, 800)):
                 b.resize(width, height)
@@ -168,8 +162,6 @@ def main():
             b.screenshot().save(name)
             rect = b.eval("JSON.stringify(document.getElementById('canvas').getBoundingClientRect())")
             print(f"screenshot {name} (canvas {rect})")
-        finally:
-            b.close()
     finally:
         server.close()
 
