@@ -1,6 +1,7 @@
 #include "app/kept_settings.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/scaling_names.h"
 
@@ -33,13 +34,18 @@ void TakeFlag(const json& object, const char* name, bool& out, std::string& bad)
   }
 }
 
-// A text that `take` accepts; `take` sets the value and says whether it did.
-template <typename Take>
-void TakeText(const json& object, const char* name, Take take, std::string& bad) {
+// A text that `named` knows, e.g. "sharp" for a scaling; any other text is a bad value.
+template <typename T, typename Named>
+void TakeNamed(const json& object, const char* name, Named named, T& out, std::string& bad) {
   const auto it = object.find(name);
   if (it == object.end()) return;
-  if (!it->is_string() || !take(it->get<std::string>()))
+  const std::optional<T> value =
+      it->is_string() ? named(it->get<std::string>()) : std::optional<T>();
+  if (value) {
+    out = *value;
+  } else {
     bad += (bad.empty() ? "" : ", ") + std::string(name);
+  }
 }
 
 }  // namespace
@@ -65,23 +71,9 @@ std::string ReadSettingsJson(std::string_view text, KeptSettings& out) {
   TakeNumber(object, "volume", IsVolume, read.game.Volume, bad);
   TakeNumber(object, "brightness", IsBrightness, read.game.Brightness, bad);
   TakeFlag(object, "sound", read.game.SoundOn, bad);
-  TakeText(
-      object, "scaling",
-      [&](const std::string& name) {
-        const std::optional<Scaling> scaling = ScalingNamed(name);
-        if (scaling) read.scaling = *scaling;
-        return scaling.has_value();
-      },
-      bad);
+  TakeNamed(object, "scaling", ScalingNamed, read.scaling, bad);
   TakeFlag(object, "full_screen", read.full_screen, bad);
-  TakeText(
-      object, "language",
-      [&](const std::string& code) {
-        const std::optional<Language> language = LanguageFromCode(code);
-        if (language) read.language = *language;
-        return language.has_value();
-      },
-      bad);
+  TakeNamed(object, "language", LanguageFromCode, read.language, bad);
   out = read;
   if (bad.empty()) return "";
   return "unusable values (" + bad + "); their start values are used";
