@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,25 @@ inline std::string Contents(const fs::path& path) {
 
 inline int LineCount(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The game and its pictures where the unprivileged user can reach them. A checkout may lie in a
+// folder only its owner may enter (`mktemp -d` makes one), so runs as 65534 take copies in the
+// temporary folder, made once per test program and removed when it ends.
+inline const fs::path& ReachableBuild() {
+  static const fs::path dir = [] {
+    const fs::path d = fs::temp_directory_path() / ("mx_build_" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    fs::permissions(d, fs::perms(0755));
+    fs::copy(MX_BUILD_DIR "/res", d / "res", fs::copy_options::recursive);
+    fs::copy_file(MX_GAME_BINARY, d / "miralux3");
+    return d;
+  }();
+  // Registered once the path is made, so it runs before the path is destroyed.
+  static const bool removed_at_exit = std::atexit([] { fs::remove_all(ReachableBuild()); }) == 0;
+  (void)removed_at_exit;
+  return dir;
 }
 
 // How a run is started besides its arguments.
@@ -75,12 +95,22 @@ class HeadlessRun : public testing::Test {
     // pipe, copied to the file as they come.
     int relay[2] = {-1, -1};
     if (how.file_size_limit >= 0 && pipe(relay) != 0) return -1;
+    std::string binary = MX_GAME_BINARY;
+    if (how.nobody) {
+      binary = (ReachableBuild() / "miralux3").string();
+      // The game folder's pictures, seen through the copies 65534 can read.
+      const fs::path res = game / "res";
+      if (fs::is_symlink(res) && fs::read_symlink(res) == fs::absolute(MX_BUILD_DIR "/res")) {
+        fs::remove(res);
+        fs::create_directory_symlink(ReachableBuild() / "res", res);
+      }
+    }
     pid_t pid = fork();
     if (pid == 0) {
       std::vector<std::string> all;
       if (how.nobody)
         all = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-      all.push_back(MX_GAME_BINARY);
+      all.push_back(binary);
       all.insert(all.end(), args.begin(), args.end());
       std::vector<char*> argv;
       for (std::string& a : all) argv.push_back(a.data());
