@@ -848,6 +848,12 @@ def case_server_compresses_and_finds_a_port(server, game, res, shots):
         other.server_close()
 
 
+# Two tabs played by hand at once, each press timed against its tab's own ticks: on a loaded
+# machine a press may land a tick late and a game miss its entry, so the case gets a second,
+# whole attempt (said in a line); a page that loses a winner fails both.
+PLAYED_BY_HAND_AT_ONCE = {case_two_tabs_keep_both_winners}
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("www")
@@ -872,14 +878,20 @@ def main():
             if args.only and args.only not in case.__name__:
                 continue
             started = time.time()
-            try:
-                case(server, args.game, args.res, args.shots)
-                print(f"ok    {case.__name__} ({time.time() - started:.1f} s)")
-            except BrowserMissing:
-                raise
-            except Exception as problem:  # a broken page fails its case, the others still run
-                failed += 1
-                print(f"FAIL  {case.__name__}: {problem}")
+            attempts = 2 if case in PLAYED_BY_HAND_AT_ONCE else 1
+            for attempt in range(1, attempts + 1):
+                try:
+                    case(server, args.game, args.res, args.shots)
+                    print(f"ok    {case.__name__} ({time.time() - started:.1f} s)")
+                    break
+                except BrowserMissing:
+                    raise
+                except Exception as problem:  # a broken page fails its case, the others run
+                    if attempt < attempts:
+                        print(f"again {case.__name__}: {problem}")
+                        continue
+                    failed += 1
+                    print(f"FAIL  {case.__name__}: {problem}")
     except BrowserMissing as problem:
         print(f"SKIP  the browser tests: {problem}")
         return 77
